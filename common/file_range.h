@@ -1,0 +1,16 @@
+// file_range.h: the one routine through which every byte moves from one file into another.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+constexpr int32_t kCopyBlockKickora = 65536;
+constexpr int32_t kCopyBlockPictor = 98304;
+
+// Block size of AppendFileRange; each program sets it once at start (64 KiB unless set).
+void SetCopyBlockSize(int32_t nBytes);
+int32_t GetCopyBlockSize();
+
+// Appends bytes nStart to nEnd of the file at pszPath (nEnd -1: the file's size) at pOut's current position.
+// False, with nothing written, when pOut or the path is missing or empty, the source cannot be opened, or
+// nStart > nEnd. A source shorter than the range yields zeros for the missing part.
+bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nEnd);

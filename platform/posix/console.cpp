@@ -1,0 +1,4 @@
+#include "platform/console.h"
+
+// Standard output has no text mode on posix systems.
+void PlatSetStdoutBinary() {}
