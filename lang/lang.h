@@ -1,0 +1,89 @@
+// lang.h: the process-wide language table. Each entry points at a constant text of the current language, so a
+// worker thread that reads an entry while the language changes sees either the old or the new text.
+#pragma once
+#include <cstdint>
+
+// Language identifiers are Windows primary language identifiers.
+constexpr int32_t kLangGerman = 7;
+constexpr int32_t kLangEnglish = 9;
+constexpr int32_t kLangSpanish = 10;
+
+struct CLanguageTable {
+    // Log lines and messages.
+    const char* m_pszLastSavegame;       // "Last savegame: Slot"
+    const char* m_pszGameFoundIn;        // "Fifa 2001 was found in"
+    const char* m_pszGameFoundAfter;     // text after the game folder ("" in English)
+    const char* m_pszGameNotFound;       // "Unable to find Fifa 2001"
+    const char* m_pszStartingGame;       // "Starting Fifa 2001..."
+    const char* m_pszActualKey;          // "Actual ForceWindows-Key"
+    const char* m_pszExecuting;          // "Executing:"
+    const char* m_pszErrorOpening;       // "Error while opening "
+    const char* m_pszErrorLoadingWave;   // "Error while loading wavefile"
+    const char* m_pszErrorCopying;       // "Error coping"
+    const char* m_pszErrorRenaming;      // "Error renaming"
+    const char* m_pszErrorChangeDir;     // "Error: Can't change to"
+    const char* m_pszErrorMakeDir;       // "Error: Can't create directory:"
+    const char* m_pszErrorDeleting;      // "Error deleting"
+    // Lines added to report failures that would otherwise pass silently.
+    const char* m_pszErrorStartProgram;      // a program a script names cannot be started (command follows)
+    const char* m_pszErrorLineTooLong;       // a script line over 1023 characters is not executed
+    const char* m_pszSwitchRunning;          // a switch was asked for while another runs
+    const char* m_pszScriptsSkipped;         // stop requested: the remaining scripts of a switch are skipped
+    const char* m_pszErrorStartInterpreter;  // the external command interpreter cannot be started
+
+    // Main window and its menu.
+    const char* m_pszWindowTitle;        // "Kickora V0.24r2"
+    const char* m_pszActivate;           // "&Activate"
+    const char* m_pszDeactivate;         // "&Deactivate"
+    const char* m_pszCleanup;            // "&Cleanup"
+    const char* m_pszInstalledPatch;     // "Current installed patch"
+    const char* m_pszHome;               // "Home:"
+    const char* m_pszAway;               // "Away:"
+    const char* m_pszDivision;           // "Division:"
+    const char* m_pszMenuFile;           // "&File"
+    const char* m_pszMenuTools;          // "&Tools"
+    const char* m_pszMenuHelp;           // "&?"
+    const char* m_pszSelectTeams;        // "Select &teams"
+    const char* m_pszQuit;               // "&Quit\tAlt+F4"
+    const char* m_pszSettings;           // "&Settings"
+    const char* m_pszDefineKey;          // "Define ForceWindow Key"
+    const char* m_pszClearList;          // "Clear &list"
+    const char* m_pszHelp;               // "&Help\tF1"
+    const char* m_pszAbout;              // "&About"
+    const char* m_pszOk;                 // "Ok"
+    const char* m_pszCancel;             // "Cancel"
+    const char* m_pszHelpFile;           // "Kickora_en.chm"
+
+    // Settings dialog.
+    const char* m_pszSettingsTitle;      // "Kickora Settings"
+    const char* m_pszInterpreterGroup;   // "Command interpreter:"
+    const char* m_pszInternal;           // "Intern (fast)"
+    const char* m_pszExternal;           // "Extern (compatible)"
+    const char* m_pszDosPromptGroup;     // "MS-DOS Prompt (C:\Command.com)"
+    const char* m_pszPatchWindowGroup;   // "Patchwindow: "
+    const char* m_pszHidden;             // "Hidden"
+    const char* m_pszVisible;            // "Visible (only for debugging)"
+    const char* m_pszVisibleNote;        // text 1028
+    const char* m_pszStartGameOnActivate;  // "Start Fifa on activation, if it's not running"
+    const char* m_pszActivateOnStartup;  // "Activate patch on startup"
+    const char* m_pszFileFilter;         // "Executable files|*.exe;*.com;|All files|*.*||"
+
+    // Force-Windows key dialog.
+    const char* m_pszKeyTitle;           // "Define Force-Windows key"
+    const char* m_pszKeyWarning;         // "WARNING!"
+    const char* m_pszKeyExplanation;     // text 1031
+    const char* m_pszKeyPrompt;          // text 1032
+
+    // Team selection dialog.
+    const char* m_pszTeamsTitle;         // "Please select your teams"
+    const char* m_pszNoPatch;            // "[No patch]"
+};
+
+extern CLanguageTable g_Lang;
+// The language shown: 7, 9 or 10.
+extern int32_t g_nLanguage;
+
+// The primary language of the user's default language (low 10 bits of its identifier).
+int32_t GetOsLanguage();
+// Fills every entry for the language (-1: the system's language); 7 German, 10 Spanish, anything else English.
+void SetLanguage(int32_t nId);
