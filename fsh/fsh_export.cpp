@@ -1,0 +1,64 @@
+// fsh_export.cpp: writing pictures to files named from the ID pattern and a file pattern.
+#include <cinttypes>
+#include <cstring>
+#include <string>
+
+#include "fsh/fsh_file.h"
+#include "fsh/fsh_format.h"
+
+namespace {
+
+// A picture ID becomes part of a path: it must not leave the folder that the user named.
+bool IsSafeIdInPath(const char* pszId) {
+    if (std::strpbrk(pszId, "\\/:")) return false;
+    return std::strcmp(pszId, ".") != 0 && std::strcmp(pszId, "..") != 0;
+}
+
+}  // namespace
+
+bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
+    if (!pszIdPattern) return false;
+    if (!pszFileName) pszFileName = pszIdPattern;
+    if (!m_bOpen) {
+        ReportLine("File not open", true);
+        return false;
+    }
+    if (!CheckPathLength(pszFileName)) return false;
+
+    // The file name is a pattern when the ID pattern stands in it (case-sensitive): prefix + ID + suffix.
+    const char* pszAt = std::strstr(pszFileName, pszIdPattern);
+    const std::string prefix = pszAt ? std::string(pszFileName, pszAt) : std::string();
+    const std::string suffix = pszAt ? std::string(pszAt + std::strlen(pszIdPattern)) : std::string();
+
+    int32_t nCount = 0;
+    int64_t nBytes = 0;
+    char line[kFshLineSize];
+    for (int i = FindMatch(pszIdPattern, 0); i != -1; i = FindMatch(pszIdPattern, i + 1)) {
+        const FshEntry* pEntry = GetEntry(i);
+        if (!pEntry) continue;
+        const std::string outPath = pszAt ? prefix + pEntry->m_szId + suffix : std::string(pszFileName);
+        std::snprintf(line, sizeof(line), "Exporting %s... (%d Bytes)", outPath.c_str(), pEntry->m_nSize);
+        bool bError = true;
+        if (pszAt && !IsSafeIdInPath(pEntry->m_szId)) {
+            std::strncat(line, "Invalid file name", sizeof(line) - std::strlen(line) - 1);
+        } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
+            std::strncat(line, "Path too long", sizeof(line) - std::strlen(line) - 1);
+        } else if (FILE* pOut = PlatOpenFile(outPath.c_str(), "w+b")) {
+            bool bOk = FshCopyRange(pOut, GetPath(), pEntry->m_nOffset, pEntry->m_nSize);
+            bOk = !std::ferror(pOut) && bOk;
+            bOk = std::fclose(pOut) == 0 && bOk;
+            if (!bOk) std::strncat(line, "Error while writing", sizeof(line) - std::strlen(line) - 1);
+            bError = !bOk;
+        } else {
+            std::strncat(line, "Can't open FSH file", sizeof(line) - std::strlen(line) - 1);
+        }
+        ReportLine(line, bError);
+        if (!bError) {
+            ++nCount;
+            nBytes += pEntry->m_nSize;
+        }
+    }
+    std::snprintf(line, sizeof(line), "Exported %d files with %" PRId64 " bytes", nCount, nBytes);
+    ReportLine(line, false);
+    return nCount > 0;
+}

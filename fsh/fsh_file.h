@@ -1,0 +1,88 @@
+// fsh_file.h: the FSH picture archive: a header, a directory of four-character picture IDs with offsets, and
+// the pictures' bytes. One CFshFile lives for one command: Open, one operation, Close. Pictures that fit are
+// written in place at once; the others wait in the import queue until Close rebuilds the archive.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "fsh/fsh_report.h"
+#include "platform/files.h"
+
+// Access modes of Open; recorded only.
+constexpr int kFshModeRead = 1;
+constexpr int kFshModeExport = 2;
+constexpr int kFshModeModify = 3;
+
+// The 16 header bytes, numbers in host order.
+struct FshHeader {
+    char m_achMagic[4];    // "SHPI"
+    int32_t m_nArchiveSize;
+    int32_t m_nCount;
+    char m_achDirId[4];    // kept as read; a rebuild writes "GIMX"
+};
+
+struct FshEntry {
+    char m_szId[6];  // the record's four ID bytes, NUL-terminated
+    int32_t m_nOffset;
+    int32_t m_nSize;  // derived from the offsets at Open
+};
+
+struct FshQueueItem {
+    FshQueueItem* m_pPrev;
+    FshQueueItem* m_pNext;
+    char m_szId[6];
+    char m_szPath[kMaxPath];
+    int32_t m_nStart;
+    int32_t m_nLength;
+};
+
+class CFshFile {
+public:
+    CFshFile();
+    virtual ~CFshFile();
+    CFshFile(const CFshFile&) = delete;
+    CFshFile& operator=(const CFshFile&) = delete;
+
+    // Closes whatever was open (applying its queue), then reads the header and the whole directory.
+    bool Open(const char* pszPath, int nMode);
+    // Rebuilds the archive when pictures were queued, then forgets everything.
+    void Close();
+
+    bool IsOpen() const { return m_bOpen; }
+    const char* GetPath() const { return m_pszPath ? m_pszPath.get() : ""; }
+    int GetCount() const { return static_cast<int>(m_ppEntries.size()); }
+    const FshHeader& GetHeader() const { return m_header; }
+    const FshQueueItem* GetQueue() const { return m_pQueue; }
+
+    FshEntry* GetEntry(int nIndex) const;
+    int32_t GetRoom(int nIndex) const;
+    int FindId(const char* pszId) const;
+    int FindMatch(const char* pszPattern, int nStart) const;
+
+    void ReportLine(const char* pszText, bool bError) const;
+
+    bool Export(const char* pszIdPattern, const char* pszFileName);
+    bool Import(const char* pszFilePattern, const char* pszIdPattern);
+    bool CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_t nOffset, int32_t nSize);
+    // Appends to the queue; false (and nothing queued) for a missing or empty ID, a missing path, or a path
+    // that does not fit the item.
+    bool QueueImport(const char* pszId, const char* pszPath, int32_t nStart, int32_t nLength);
+    // Run by Close only.
+    bool Rebuild();
+
+private:
+    void FreeQueue();
+    // Reports a flagged line and answers false when the path cannot be stored whole.
+    bool CheckPathLength(const char* pszPath) const;
+
+    FshHeader m_header;
+    std::vector<std::unique_ptr<FshEntry>> m_ppEntries;
+    bool m_bOpen = false;
+    int m_nMode = 0;
+    std::unique_ptr<char[]> m_pszPath;
+    FshQueueItem* m_pQueue = nullptr;
+    FshQueueItem* m_pQueueTail = nullptr;
+    // Distinct offsets in ascending order: the picture sizes follow from them by binary search.
+    std::vector<int32_t> m_sortedOffsets;
+};

@@ -1,0 +1,129 @@
+// fsh_import.cpp: putting files and pictures of other archives into an open archive: in place when they fit
+// the room of the picture they replace, through the queue otherwise.
+#include <cstring>
+#include <string>
+
+#include "common/text.h"
+#include "fsh/fsh_file.h"
+#include "fsh/fsh_format.h"
+#include "platform/find_files.h"
+
+namespace {
+
+// Writes nLength bytes of the source at the entry's offset and zeros over the rest of its room. False when
+// nothing could be written or a write failed; the archive stream is flushed so that the answer is honest.
+bool WriteInPlace(FILE* pArchive, const FshEntry& entry, const char* pszSource, int32_t nStart, int32_t nLength) {
+    if (entry.m_nOffset < 0 || std::fseek(pArchive, entry.m_nOffset, SEEK_SET) != 0) return false;
+    if (!FshCopyRange(pArchive, pszSource, nStart, nLength)) return false;
+    bool bOk = FshWriteZeros(pArchive, static_cast<int64_t>(entry.m_nSize) - nLength);
+    bOk = std::fflush(pArchive) == 0 && bOk;
+    return !std::ferror(pArchive) && bOk;
+}
+
+void AppendText(char* pszLine, const char* pszText) {
+    SafeAppend(pszLine, kFshLineSize, pszText);
+}
+
+}  // namespace
+
+bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
+    if (!pszFilePattern) return false;
+    if (!pszIdPattern) pszIdPattern = pszFilePattern;
+    if (!m_bOpen) {
+        ReportLine("File not open", true);
+        return false;
+    }
+    if (!CheckPathLength(pszFilePattern)) return false;
+    char line[kFshLineSize];
+    FILE* pArchive = PlatOpenFile(GetPath(), "r+b");
+    if (!pArchive) {
+        std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
+        ReportLine(line, true);
+        return false;
+    }
+
+    // With the ID pattern inside the file pattern, each file's ID stands in its path where the ID pattern
+    // stands in the file pattern; otherwise every file goes to the ID pattern's own ID.
+    const char* pszAt = std::strstr(pszFilePattern, pszIdPattern);
+    const size_t nIdPos = pszAt ? static_cast<size_t>(pszAt - pszFilePattern) : 0;
+    char folder[kMaxPath];
+    FshFolderOf(pszFilePattern, folder, sizeof(folder));
+
+    std::vector<PlatFoundFile> found;
+    PlatFindFiles(pszFilePattern, found);
+    for (const PlatFoundFile& file : found) {
+        if (file.bDirectory) continue;
+        const std::string source = std::string(folder) + file.szName;
+        if (!CheckPathLength(source.c_str())) continue;
+        char id[6] = {};
+        if (pszAt) {
+            if (nIdPos < source.size()) std::memcpy(id, source.c_str() + nIdPos, strnlen(source.c_str() + nIdPos, 4));
+        } else {
+            std::memcpy(id, pszIdPattern, strnlen(pszIdPattern, 4));
+        }
+        // Pictures hold at most 2 GiB - 1 bytes: offsets are signed 32-bit.
+        if (file.nSizeLow > static_cast<uint32_t>(INT32_MAX)) {
+            std::snprintf(line, sizeof(line), "%s is too large for an FSH file", source.c_str());
+            ReportLine(line, true);
+            continue;
+        }
+        const int32_t nSize = static_cast<int32_t>(file.nSizeLow);
+        const int nIndex = FindId(id);
+        const FshEntry* pEntry = GetEntry(nIndex);
+        bool bError = false;
+        if (!pEntry || pEntry->m_nSize < nSize) {
+            std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", source.c_str(), nSize);
+            if (!*id) {
+                AppendText(line, "no picture ID in the name");
+                bError = true;
+            } else {
+                bError = !QueueImport(id, source.c_str(), 0, nSize);
+            }
+        } else {
+            std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", source.c_str(), nSize, id);
+            // The size found is the size checked against the room: a file that grew since must not spill
+            // into the next picture.
+            bError = !WriteInPlace(pArchive, *pEntry, source.c_str(), 0, nSize);
+            AppendText(line, bError ? "error while importing" : "success");
+        }
+        ReportLine(line, bError);
+    }
+    std::fclose(pArchive);
+    return true;
+}
+
+bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_t nOffset, int32_t nSize) {
+    if (!pszSourcePath || !pszDestId || nSize <= 0) return false;
+    if (!m_bOpen) {
+        ReportLine("File not open", true);
+        return false;
+    }
+    if (!CheckPathLength(pszSourcePath)) return false;
+    char id[6] = {};
+    std::memcpy(id, pszDestId, strnlen(pszDestId, 4));
+    char line[kFshLineSize];
+    const FshEntry* pEntry = GetEntry(FindId(id));
+    if (!pEntry || nSize > pEntry->m_nSize) {
+        if (!QueueImport(id, pszSourcePath, nOffset, nSize)) {
+            std::snprintf(line, sizeof(line), "Queueing %s from %s...no picture ID given", id, pszSourcePath);
+            ReportLine(line, true);
+            return false;
+        }
+        std::snprintf(line, sizeof(line), "Queueing %s from %s...", id, pszSourcePath);
+        ReportLine(line, false);
+        return true;
+    }
+    FILE* pArchive = PlatOpenFile(GetPath(), "r+b");
+    if (!pArchive) {
+        std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
+        ReportLine(line, true);
+        return false;
+    }
+    std::snprintf(line, sizeof(line), "Importing %s from %s...", id, pszSourcePath);
+    const bool bOk = WriteInPlace(pArchive, *pEntry, pszSourcePath, nOffset, nSize);
+    AppendText(line, bOk ? "success" : "error while importing");
+    std::fclose(pArchive);
+    // A failed copy is an error, as it is for Import: the picture was not replaced.
+    ReportLine(line, !bOk);
+    return true;
+}

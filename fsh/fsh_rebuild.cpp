@@ -1,0 +1,121 @@
+// fsh_rebuild.cpp: applying the import queue. The whole archive is written anew into a temporary file beside
+// it, put on disk and then swapped in by one atomic replace; when anything fails the old archive stays as it
+// was and the temporary file goes.
+#include <cstring>
+#include <vector>
+
+#include "common/byte_reader.h"
+#include "common/text.h"
+#include "fsh/fsh_file.h"
+#include "fsh/fsh_format.h"
+
+namespace {
+
+struct OutputEntry {
+    char achId[4];
+    const FshQueueItem* pSource;  // null: the archive's own bytes at the same directory position
+    const FshEntry* pOwn;
+    int32_t nOffset;
+};
+
+bool WriteHeaderAndDirectory(FILE* pOut, const std::vector<OutputEntry>& entries, int32_t nArchiveSize) {
+    std::vector<uint8_t> head(kFshHeaderSize + entries.size() * kFshRecordSize);
+    if (nArchiveSize) {
+        std::memcpy(head.data() + kFshMagicOffset, kFshMagic, 4);
+        StoreLe32(head.data() + kFshArchiveSizeOffset, static_cast<uint32_t>(nArchiveSize));
+        StoreLe32(head.data() + kFshCountOffset, static_cast<uint32_t>(entries.size()));
+        std::memcpy(head.data() + kFshDirIdOffset, kFshRebuildDirId, 4);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        uint8_t* pRecord = head.data() + kFshHeaderSize + i * kFshRecordSize;
+        std::memcpy(pRecord, entries[i].achId, 4);
+        StoreLe32(pRecord + 4, static_cast<uint32_t>(entries[i].nOffset));
+    }
+    return std::fwrite(head.data(), 1, head.size(), pOut) == head.size();
+}
+
+}  // namespace
+
+bool CFshFile::Rebuild() {
+    if (!m_bOpen) return false;
+    char line[kFshLineSize];
+
+    // The archive's entries keep their places; a queued picture replaces the entry that FindId names (the
+    // first of equal IDs, as an import in place would), the first queued item for an ID winning. Queued IDs
+    // the archive lacks become new entries at the end, one per ID.
+    std::vector<OutputEntry> entries;
+    entries.reserve(m_ppEntries.size());
+    for (const auto& pEntry : m_ppEntries) {
+        OutputEntry out{};
+        std::memcpy(out.achId, pEntry->m_szId, 4);
+        out.pOwn = pEntry.get();
+        entries.push_back(out);
+    }
+    for (const FshQueueItem* pItem = m_pQueue; pItem; pItem = pItem->m_pNext) {
+        const int nIndex = FindId(pItem->m_szId);
+        if (nIndex >= 0) {
+            if (!entries[static_cast<size_t>(nIndex)].pSource) entries[static_cast<size_t>(nIndex)].pSource = pItem;
+            continue;
+        }
+        bool bQueuedBefore = false;
+        for (size_t i = m_ppEntries.size(); i < entries.size() && !bQueuedBefore; ++i)
+            bQueuedBefore = CompareNoCaseN(entries[i].achId, pItem->m_szId, 4) == 0;
+        if (bQueuedBefore) continue;
+        OutputEntry out{};
+        std::memcpy(out.achId, pItem->m_szId, 4);
+        out.pSource = pItem;
+        entries.push_back(out);
+    }
+    const int64_t nDirectoryEnd = static_cast<int64_t>(kFshHeaderSize + entries.size() * kFshRecordSize);
+
+    char folder[kMaxPath];
+    FshFolderOf(GetPath(), folder, sizeof(folder));
+    char tempPath[kMaxPath] = {};
+    FILE* pOut = nullptr;
+    if (PlatCreateTempFile(*folder ? folder : ".", "ar", tempPath)) pOut = PlatOpenFile(tempPath, "w+b");
+    if (!pOut) {
+        if (*tempPath) PlatDeleteFile(tempPath);
+        std::snprintf(line, sizeof(line), "Can't create a temporary file to rebuild %s; nothing was queued", GetPath());
+        ReportLine(line, true);
+        return false;
+    }
+    ReportLine("Rebuilding file...", false);
+
+    // Placeholders first; the real header and offsets are known only at the end.
+    bool bOk = nDirectoryEnd <= INT32_MAX && WriteHeaderAndDirectory(pOut, entries, 0);
+    int64_t nPos = nDirectoryEnd;
+    for (OutputEntry& out : entries) {
+        const char* pszPath = out.pSource ? out.pSource->m_szPath : GetPath();
+        const int64_t nStart = out.pSource ? out.pSource->m_nStart : out.pOwn->m_nOffset;
+        const int64_t nLength = out.pSource ? out.pSource->m_nLength : out.pOwn->m_nSize;
+        const int64_t nPadding = kFshAlign - (nPos + (nLength > 0 ? nLength : 0)) % kFshAlign;
+        const bool bFits = nLength >= 0 && nPos + nLength + nPadding <= INT32_MAX;
+        const bool bCopied = bFits && FshCopyRange(pOut, pszPath, nStart, nLength) && FshWriteZeros(pOut, nPadding);
+        out.nOffset = static_cast<int32_t>(nPos);
+        char id[6] = {};
+        std::memcpy(id, out.achId, 4);
+        if (bCopied) {
+            nPos += nLength + nPadding;
+            if (out.pSource) {
+                std::snprintf(line, sizeof(line), "Imported %s from %s...", id, pszPath);
+                ReportLine(line, false);
+            }
+        } else {
+            std::snprintf(line, sizeof(line), "Error importing %s", id);
+            ReportLine(line, true);
+            bOk = false;
+        }
+    }
+    if (bOk) {
+        bOk = std::fseek(pOut, 0, SEEK_SET) == 0 && WriteHeaderAndDirectory(pOut, entries, static_cast<int32_t>(nPos));
+        bOk = PlatFlushToDisk(pOut) && !std::ferror(pOut) && bOk;
+    }
+    bOk = std::fclose(pOut) == 0 && bOk;
+    if (bOk) bOk = PlatReplaceFile(tempPath, GetPath());
+    if (!bOk) {
+        PlatDeleteFile(tempPath);
+        std::snprintf(line, sizeof(line), "Rebuild failed: %s was left unchanged", GetPath());
+        ReportLine(line, true);
+    }
+    return bOk;
+}
