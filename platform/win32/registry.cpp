@@ -8,13 +8,17 @@ namespace {
 bool ReadFromView(HKEY hRoot, REGSAM view, const char* pszKey, const char* pszValue, char* pszOut, int nSize) {
     HKEY hKey = nullptr;
     if (RegOpenKeyExA(hRoot, pszKey, 0, KEY_READ | view, &hKey) != ERROR_SUCCESS) return false;
-    // One byte is held back so that a value stored without its terminator still ends in one.
     DWORD type = 0;
-    DWORD cb = static_cast<DWORD>(nSize - 1);
+    DWORD cb = static_cast<DWORD>(nSize);
     const LONG rc = RegQueryValueExA(hKey, pszValue, nullptr, &type, reinterpret_cast<BYTE*>(pszOut), &cb);
     RegCloseKey(hKey);
     if (rc != ERROR_SUCCESS || (type != REG_SZ && type != REG_EXPAND_SZ)) return false;
-    pszOut[cb] = '\0';
+    // A value may be stored without its terminator; it is added when there is room, else the value is refused
+    // rather than cut.
+    if (cb == 0 || pszOut[cb - 1] != '\0') {
+        if (cb >= static_cast<DWORD>(nSize)) return false;
+        pszOut[cb] = '\0';
+    }
     if (type == REG_EXPAND_SZ) {
         char szExpanded[1024];
         const DWORD n = ExpandEnvironmentStringsA(pszOut, szExpanded, sizeof(szExpanded));
