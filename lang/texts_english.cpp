@@ -1,0 +1,79 @@
+// texts_english.cpp: the English texts, and the table's starting value.
+// Texts are bytes of Windows code page 1252, the code page of the ANSI calls that show them; a literal is split
+// after a hex escape where a hex digit follows.
+#include "lang/texts.h"
+
+extern constexpr CLanguageTable kTextsEnglish = {
+    // Log lines and messages.
+    .m_pszLastSavegame = "Last savegame: Slot",
+    .m_pszGameFoundIn = "Fifa 2001 was found in",
+    .m_pszGameFoundAfter = "",
+    .m_pszGameNotFound = "Unable to find Fifa 2001",
+    .m_pszStartingGame = "Starting Fifa 2001...",
+    .m_pszActualKey = "Actual ForceWindows-Key",
+    .m_pszExecuting = "Executing:",
+    .m_pszErrorOpening = "Error while opening ",
+    .m_pszErrorLoadingWave = "Error while loading wavefile",
+    .m_pszErrorCopying = "Error coping",
+    .m_pszErrorRenaming = "Error renaming",
+    .m_pszErrorChangeDir = "Error: Can't change to",
+    .m_pszErrorMakeDir = "Error: Can't create directory:",
+    .m_pszErrorDeleting = "Error deleting",
+    // Lines added to report failures that would otherwise pass silently.
+    .m_pszErrorStartProgram = "Error: Can't start",
+    .m_pszErrorLineTooLong = "Error: Line too long, not executed:",
+    .m_pszSwitchRunning = "A patch switch is already running, not started",
+    .m_pszScriptsSkipped = "Stopped: remaining scripts skipped",
+    .m_pszErrorStartInterpreter = "Error: Can't start command interpreter:",
+
+    // Main window and its menu.
+    .m_pszWindowTitle = "Kickora V0.24r2",
+    .m_pszActivate = "&Activate",
+    .m_pszDeactivate = "&Deactivate",
+    .m_pszCleanup = "&Cleanup",
+    .m_pszInstalledPatch = "Current installed patch",
+    .m_pszHome = "Home:",
+    .m_pszAway = "Away:",
+    .m_pszDivision = "Division:",
+    .m_pszMenuFile = "&File",
+    .m_pszMenuTools = "&Tools",
+    .m_pszMenuHelp = "&?",
+    .m_pszSelectTeams = "Select &teams",
+    .m_pszQuit = "&Quit\tAlt+F4",
+    .m_pszSettings = "&Settings",
+    .m_pszDefineKey = "Define ForceWindow Key",
+    .m_pszClearList = "Clear &list",
+    .m_pszHelp = "&Help\tF1",
+    .m_pszAbout = "&About",
+    .m_pszOk = "Ok",
+    .m_pszCancel = "Cancel",
+    .m_pszHelpFile = "Kickora_en.chm",
+
+    // Settings dialog.
+    .m_pszSettingsTitle = "Kickora Settings",
+    .m_pszInterpreterGroup = "Command interpreter:",
+    .m_pszInternal = "Intern (fast)",
+    .m_pszExternal = "Extern (compatible)",
+    .m_pszDosPromptGroup = "MS-DOS Prompt (C:\\Command.com)",
+    .m_pszPatchWindowGroup = "Patchwindow: ",
+    .m_pszHidden = "Hidden",
+    .m_pszVisible = "Visible (only for debugging)",
+    .m_pszVisibleNote = "If the Patchwindow is set to \"Visible\", Kickora automatically switched to Windows while patching.",
+    .m_pszStartGameOnActivate = "Start Fifa on activation, if it's not running",
+    .m_pszActivateOnStartup = "Activate patch on startup",
+    .m_pszFileFilter = "Executable files|*.exe;*.com;|All files|*.*||",
+
+    // Force-Windows key dialog.
+    .m_pszKeyTitle = "Define Force-Windows key",
+    .m_pszKeyWarning = "WARNING!",
+    .m_pszKeyExplanation = "The \"Force-Windows\"-key allows you to switch to window at any time. There is a possibility that Fifa 2001 crashed (Maybe on 3dfx-cards)",
+    .m_pszKeyPrompt = "...please press the new \"Force-Windows\"-key",
+
+    // Team selection dialog.
+    .m_pszTeamsTitle = "Please select your teams",
+    .m_pszNoPatch = "[No patch]",
+};
+
+// The table starts as English, so a line logged before the language is chosen never meets a null entry. It is
+// defined here, beside its initial texts, so that it is filled at compile time and not by a start-up routine.
+CLanguageTable g_Lang = kTextsEnglish;
