@@ -1,0 +1,119 @@
+// archive_commands.cpp: the command lines of the FSH tool (Pictor) and the BIG tool (Arcon), carried out with
+// the archive objects instead of starting the tools. Each line opens, uses and closes its own objects, so an
+// import queue never outlives the line and an archive is rebuilt at most once per line.
+#include <cstring>
+
+#include "big/big_file.h"
+#include "common/text.h"
+#include "fsh/fsh_file.h"
+#include "fsh/fsh_report.h"
+#include "script/script_engine.h"
+
+namespace {
+
+const char kPictorUnknown[] = "Pictor Error: Unknown syntax - maybe old version?";
+const char kArconUnknown[] = "Arcon Error: Unknown syntax";
+// Access modes of CBigFile::Open (recorded only).
+constexpr int kBigModeExport = 2;
+constexpr int kBigModeModify = 3;
+
+bool IsSwitch(const char* pszWord, const char* pszSwitch) { return CompareNoCase(pszWord, pszSwitch) == 0; }
+
+// Copies one picture of the archive at pszSource into the open destination. Both are closed afterwards, the
+// destination first, so that its rebuild reads the source while the source is still intact.
+void CopyPicture(CScriptEngine& engine, CFshFile& destination, const char* pszDestId, const char* pszSource,
+                 const char* pszSourceId) {
+    CFshFile source;
+    if (source.Open(pszSource, kFshModeRead)) {
+        const int nIndex = source.FindId(pszSourceId);
+        const FshEntry* pEntry = nIndex >= 0 ? source.GetEntry(nIndex) : nullptr;
+        if (!pEntry) {
+            char szLine[1024];
+            SafeCopy(szLine, sizeof(szLine), "Error: ");
+            SafeAppend(szLine, sizeof(szLine), pszSourceId);
+            SafeAppend(szLine, sizeof(szLine), " not in ");
+            SafeAppend(szLine, sizeof(szLine), pszSource);
+            SafeAppend(szLine, sizeof(szLine), "\r\n");
+            engine.Log(szLine);
+        } else {
+            destination.CopyFrom(pszSource, pszDestId, pEntry->m_nOffset, pEntry->m_nSize);
+        }
+    }
+    destination.Close();
+    source.Close();
+}
+
+}  // namespace
+
+void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
+    g_pFshLog = m_pLogList;
+    if (nTokens < 3) {
+        Log(kPictorUnknown);
+        return;
+    }
+    const char* pszSwitch = ppszTokens[1];
+    // The older copy order: sourceID source destID destination.
+    if (std::strlen(pszSwitch) == 4 && nTokens == 5) {
+        CFshFile destination;
+        if (destination.Open(ppszTokens[4], kFshModeModify)) {
+            CopyPicture(*this, destination, ppszTokens[3], ppszTokens[2], ppszTokens[1]);
+            return;
+        }
+    }
+    if (IsSwitch(pszSwitch, "/e")) {
+        if (nTokens < 4) return;
+        CFshFile archive;
+        if (archive.Open(ppszTokens[2], kFshModeExport))
+            archive.Export(ppszTokens[3], nTokens >= 5 ? ppszTokens[4] : nullptr);
+        archive.Close();
+    } else if (IsSwitch(pszSwitch, "/i")) {
+        if (nTokens < 4) return;
+        CFshFile archive;
+        if (archive.Open(ppszTokens[2], kFshModeModify)) {
+            if (nTokens >= 5)
+                archive.Import(ppszTokens[4], ppszTokens[3]);
+            else
+                archive.Import(ppszTokens[3], nullptr);
+        }
+        archive.Close();
+    } else if (IsSwitch(pszSwitch, "/c")) {
+        if (nTokens < 6) return;
+        CFshFile destination;
+        if (destination.Open(ppszTokens[2], kFshModeModify))
+            CopyPicture(*this, destination, ppszTokens[3], ppszTokens[4], ppszTokens[5]);
+    } else {
+        Log(kPictorUnknown);
+    }
+}
+
+void CScriptEngine::CmdArcon(char** ppszTokens, int32_t nTokens) {
+    g_pBigLog = m_pLogList;
+    if (nTokens < 3) {
+        Log(kArconUnknown);
+        return;
+    }
+    const char* pszSwitch = ppszTokens[1];
+    const char* pszArchive = ppszTokens[2];
+    if (IsSwitch(pszSwitch, "/l")) return;  // listing is not carried out
+    if (IsSwitch(pszSwitch, "/e")) {
+        if (nTokens < 4) return;
+        CBigFile archive;
+        if (!archive.Open(pszArchive, kBigModeExport)) return;
+        for (int32_t i = 3; i < nTokens; ++i) archive.Export(ppszTokens[i]);
+        archive.Close();
+    } else if (IsSwitch(pszSwitch, "/i")) {
+        if (nTokens < 4) return;
+        CBigFile archive;
+        if (!archive.Open(pszArchive, kBigModeModify)) return;
+        for (int32_t i = 3; i < nTokens; ++i) archive.Import(ppszTokens[i], nullptr);
+        archive.Close();
+    } else if (IsSwitch(pszSwitch, "/is")) {
+        if (nTokens < 5) return;
+        CBigFile archive;
+        if (!archive.Open(pszArchive, kBigModeModify)) return;
+        for (int32_t i = 4; i < nTokens; ++i) archive.Import(ppszTokens[3], ppszTokens[i]);
+        archive.Close();
+    } else {
+        Log(kArconUnknown);
+    }
+}

@@ -1,0 +1,192 @@
+// file_commands.cpp: COPY, MOVE/REN/RENAME, DEL/DELETE, MD/MKDIR and CD/CHDIR with plain file names. Each
+// failure is one log line; none stops the script.
+#include <cstdio>
+#include <cstring>
+
+#include "common/file_range.h"
+#include "common/text.h"
+#include "lang/lang.h"
+#include "platform/files.h"
+#include "script/script_engine.h"
+
+namespace {
+
+// Longest name a MOVE source or a log line may hold.
+constexpr int kLineSize = 1024;
+
+// "%s %s" and, with pszDetail, "%s %s (%s)"; a line too long for the buffer is cut.
+void LogPair(CScriptEngine& engine, const char* pszMessage, const char* pszName, const char* pszDetail = nullptr) {
+    char szLine[kLineSize];
+    SafeCopy(szLine, sizeof(szLine), pszMessage);
+    SafeAppend(szLine, sizeof(szLine), " ");
+    SafeAppend(szLine, sizeof(szLine), pszName);
+    if (pszDetail) {
+        SafeAppend(szLine, sizeof(szLine), " (");
+        SafeAppend(szLine, sizeof(szLine), pszDetail);
+        SafeAppend(szLine, sizeof(szLine), ")");
+    }
+    engine.Log(szLine);
+}
+
+// The folder part of a path ("" for the current folder), for a temporary file beside it.
+void FolderOf(const char* pszPath, char* pszOut) {
+    SafeCopy(pszOut, kMaxPath, pszPath);
+    char* pszSlash = nullptr;
+    for (char* p = pszOut; *p; ++p)
+        if (*p == '\\' || *p == '/') pszSlash = p;
+    if (!pszSlash)
+        pszOut[0] = '\0';
+    else if (pszSlash == pszOut || pszSlash[-1] == ':')
+        pszSlash[1] = '\0';  // keep the root's separator ("\", "C:\")
+    else
+        pszSlash[0] = '\0';
+}
+
+// The joined result is written into a temporary file beside the destination and replaces it only at the end,
+// so a destination that is also a source ("COPY a +b a") is read whole before it is replaced.
+class CCopyTarget {
+public:
+    explicit CCopyTarget(const char* pszDestination) : m_pszDestination(pszDestination) {}
+    ~CCopyTarget() { Discard(); }
+    CCopyTarget(const CCopyTarget&) = delete;
+    CCopyTarget& operator=(const CCopyTarget&) = delete;
+
+    bool IsOpen() const { return m_pFile != nullptr; }
+    FILE* File() const { return m_pFile; }
+
+    bool Create() {
+        // A folder can never become the copy; "w+b" would refuse it at once, so this refuses it here.
+        if (PlatIsDirectory(m_pszDestination)) return false;
+        char szFolder[kMaxPath];
+        FolderOf(m_pszDestination, szFolder);
+        if (!PlatCreateTempFile(szFolder, "cpy", m_szTemp)) {
+            m_szTemp[0] = '\0';
+            return false;
+        }
+        m_pFile = PlatOpenFile(m_szTemp, "w+b");
+        if (!m_pFile) {
+            Discard();
+            return false;
+        }
+        return true;
+    }
+
+    // Puts what was appended in place of the destination. False, with the destination as it was, when the
+    // data could not all be written.
+    bool Commit() {
+        bool bOk = !std::ferror(m_pFile) && PlatFlushToDisk(m_pFile);
+        bOk = std::fclose(m_pFile) == 0 && bOk;
+        m_pFile = nullptr;
+        bOk = bOk && PlatReplaceFile(m_szTemp, m_pszDestination);
+        if (bOk) m_szTemp[0] = '\0';
+        Discard();
+        return bOk;
+    }
+
+private:
+    void Discard() {
+        if (m_pFile) std::fclose(m_pFile);
+        m_pFile = nullptr;
+        if (m_szTemp[0]) PlatDeleteFile(m_szTemp);
+        m_szTemp[0] = '\0';
+    }
+
+    const char* m_pszDestination;
+    FILE* m_pFile = nullptr;
+    char m_szTemp[kMaxPath] = "";
+};
+
+RenameResult MoveSettingOldAside(const char* pszSource, const char* pszDestination) {
+    char szFolder[kMaxPath];
+    char szAside[kMaxPath];
+    FolderOf(pszDestination, szFolder);
+    // The temporary file only reserves a free name beside the destination.
+    if (!PlatCreateTempFile(szFolder, "mov", szAside) || !PlatDeleteFile(szAside)) return RenameResult::Failed;
+    if (PlatRenameFile(pszDestination, szAside) != RenameResult::Ok) return RenameResult::Failed;
+    if (PlatRenameFile(pszSource, pszDestination) == RenameResult::Ok) {
+        PlatDeleteFile(szAside);
+        return RenameResult::Ok;
+    }
+    PlatRenameFile(szAside, pszDestination);
+    return RenameResult::Failed;
+}
+
+}  // namespace
+
+void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
+    if (nTokens < 3) return;
+    const char* pszDestination = ppszTokens[nTokens - 1];
+    CCopyTarget target(pszDestination);
+    // The source that created the destination names the failure of the final replace, as it would name a
+    // failed create.
+    const char* pszCreator = nullptr;
+    bool bWriteFailed = false;
+    for (int32_t i = 1; i < nTokens - 1; ++i) {
+        const char* pszToken = ppszTokens[i];
+        if (pszToken[0] == '/') continue;
+        const char* pszName = pszToken[0] == '+' ? pszToken + 1 : pszToken;
+        char szSource[kMaxPath];
+        FILE* pProbe = SafeCopy(szSource, sizeof(szSource), pszName) ? PlatOpenFile(szSource, "rb") : nullptr;
+        if (!pProbe) {
+            LogPair(*this, g_Lang.m_pszErrorCopying, pszToken, pszName);
+            continue;
+        }
+        std::fclose(pProbe);
+        if (!target.IsOpen()) {
+            if (!target.Create()) {
+                LogPair(*this, g_Lang.m_pszErrorCopying, pszToken);
+                return;
+            }
+            pszCreator = pszToken;
+        }
+        if (!AppendFileRange(target.File(), szSource, 0, -1)) {
+            LogPair(*this, g_Lang.m_pszErrorCopying, pszToken);
+            break;
+        }
+        // A short write (a full disk) must not replace the destination with a cut copy.
+        if (std::ferror(target.File())) {
+            LogPair(*this, g_Lang.m_pszErrorCopying, pszToken);
+            bWriteFailed = true;
+            break;
+        }
+    }
+    if (target.IsOpen() && !bWriteFailed && !target.Commit()) LogPair(*this, g_Lang.m_pszErrorCopying, pszCreator);
+}
+
+void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
+    if (nTokens < 3) return;
+    const char* pszSource = ppszTokens[1][0] == '/' ? ppszTokens[2] : ppszTokens[1];
+    const char* pszDestination = ppszTokens[nTokens - 1];
+    char szSource[kLineSize];
+    SafeCopy(szSource, sizeof(szSource), pszSource);
+
+    RenameResult result = PlatRenameFile(szSource, pszDestination);
+    // An existing file is replaced; a folder never is, and a missing source must not cost the destination.
+    if (result == RenameResult::DestinationExists && !PlatIsDirectory(pszDestination) && PlatFileExists(szSource)) {
+        // The atomic replace also covers a destination that is the source itself under another spelling,
+        // where deleting it first would lose the file.
+        if (PlatReplaceFile(szSource, pszDestination)) return;
+        // Across drives a replace cannot be done in one step: the old file is set aside until the move has
+        // worked, and put back when it has not.
+        result = MoveSettingOldAside(szSource, pszDestination);
+    }
+    if (result != RenameResult::Ok) LogPair(*this, g_Lang.m_pszErrorRenaming, szSource);
+}
+
+void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
+    if (nTokens < 2) return;
+    for (int32_t i = 1; i < nTokens; ++i) {
+        if (ppszTokens[i][0] == '/') continue;
+        if (!PlatDeleteFile(ppszTokens[i])) LogPair(*this, g_Lang.m_pszErrorDeleting, ppszTokens[i]);
+    }
+}
+
+void CScriptEngine::CmdMakeDir(char** ppszTokens, int32_t nTokens) {
+    if (nTokens < 2) return;
+    if (!PlatMakeDir(ppszTokens[1])) LogPair(*this, g_Lang.m_pszErrorMakeDir, ppszTokens[1]);
+}
+
+void CScriptEngine::CmdChangeDir(char** ppszTokens, int32_t nTokens) {
+    if (nTokens < 2) return;
+    if (!PlatChangeDir(ppszTokens[1])) LogPair(*this, g_Lang.m_pszErrorChangeDir, ppszTokens[1]);
+}
