@@ -89,4 +89,8 @@ public:
     size_t m_nTextSize;
     // Where programs are started; null means the platform's shell.
     IProgramStarter* m_pStarter;
+
+private:
+    void ReadMenuLine();
+    void SwitchOptionBlock(const char* pszTag);
 };

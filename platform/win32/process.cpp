@@ -1,0 +1,37 @@
+// process.cpp: starting programs and documents through the Windows shell.
+#include "platform/process.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "platform/win32/process_handle.h"
+
+PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const char* pszWorkDir, int nShowMode) {
+    if (!pszFile || !*pszFile) return nullptr;
+    SHELLEXECUTEINFOA info = {};
+    info.cbSize = sizeof(info);
+    // NOASYNC: the caller may be a worker thread without a message loop; NO_UI: a script must not stop at a
+    // message box when a program is missing.
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
+    info.lpVerb = "open";
+    info.lpFile = pszFile;
+    info.lpParameters = pszParams && *pszParams ? pszParams : nullptr;
+    info.lpDirectory = pszWorkDir && *pszWorkDir ? pszWorkDir : nullptr;
+    info.nShow = nShowMode;
+    if (!ShellExecuteExA(&info)) return nullptr;
+    return new PlatProcess{info.hProcess};
+}
+
+uint32_t PlatGetExitCode(PlatProcess* pProcess) {
+    DWORD nExitCode = 0;
+    if (!pProcess || !pProcess->hProcess || !GetExitCodeProcess(pProcess->hProcess, &nExitCode)) return 0;
+    return nExitCode;
+}
+
+void PlatCloseProcess(PlatProcess* pProcess) {
+    if (!pProcess) return;
+    if (pProcess->hProcess) CloseHandle(pProcess->hProcess);
+    delete pProcess;
+}
+
+void PlatSleep(int nMilliseconds) { Sleep(nMilliseconds > 0 ? static_cast<DWORD>(nMilliseconds) : 0); }
