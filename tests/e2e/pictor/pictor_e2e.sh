@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Runs Pictor as a user does, each case in a fresh scratch folder with its own fixture archives, and compares
+# standard output byte for byte. The same expected bytes hold for the Linux and the Windows build.
+# Usage: pictor_e2e.sh SCRATCH_DIR PICTOR [EMULATOR...]
+set -u
+scratch=$1
+pictor=$2
+shift 2
+emulator=("$@")
+
+le32() {
+    local v=$(( $1 & 0xFFFFFFFF ))
+    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))"
+}
+
+# fill COUNT CHAR: COUNT bytes of one character.
+fill() {
+    head -c "$1" /dev/zero | tr '\0' "$2"
+}
+
+# pics.fsh: 'abcd' 1024 bytes at 0x40 (after a 24-byte gap), 'AB12' 100 bytes, 'zz' 12 bytes; 1200 in all.
+# src.fsh: 's1' 8 bytes, 'big' 40 bytes, 'e0' empty at the end. empty.fsh: no pictures. bad.fsh: not an archive.
+make_fixtures() {
+    {
+        printf 'SHPI'; le32 1200; le32 3; printf 'GIMX'
+        printf 'abcd'; le32 64; printf 'AB12'; le32 1088; printf 'zz\0\0'; le32 1188
+        fill 24 '\0'; fill 1024 A; fill 100 B; fill 12 C
+    } > pics.fsh
+    {
+        printf 'SHPI'; le32 88; le32 3; printf 'GIMX'
+        printf 's1\0\0'; le32 40; printf 'big\0'; le32 48; printf 'e0\0\0'; le32 88
+        fill 8 S; fill 40 G
+    } > src.fsh
+    { printf 'SHPI'; le32 16; le32 0; printf 'GIMX'; } > empty.fsh
+    printf 'shpi this is text' > bad.fsh
+    fill 12 Q > zz
+    fill 5 N > new.bin
+}
+
+banner=$'Pictor v0.3\r\n'
+usage=$'Pictor imports, lists or exports pictures from a EA Sports FSH file\r\nUsage:\r\n'
+usage+=$'Export: Pictor /e [FSHfile] [SourceID] {Dest file}\n'
+usage+=$'Import: Pictor /i [FSHfile] [DestID] {Source file}\n'
+usage+=$'List  : Pictor /l [FSHfile] {ID}\n'
+usage+=$'Copy  : Pictor /c [DestFSH] [DestID] [SourceFSH] [SourceID]\n'
+usage+=$'Notice:\n'
+usage+=$'There is a limited wildcard support, If you want to use it you have toinclude the ID Pattern in the file pattern. When you are using wildcards\n'
+usage+=$'the filepattern is case sensitive to the ID pattern!\n'
+list_all=$'    abcd       1024 bytes at 0x00000040\n'
+list_all+=$'    AB12        100 bytes at 0x00000440\n'
+list_all+=$'      zz         12 bytes at 0x000004A4\n'
+list_all+=$'[-- Statistics: 3 files with 1136 bytes --]\n'
+
+passed=0
+failed=0
+
+# check NAME EXPECTED -- ARGS... [;; ARGS...]: runs Pictor once per argument list (split by ';;') in a fresh
+# folder and compares the joined output with EXPECTED. A case may end with a shell check after '!!'.
+check() {
+    local name=$1 expected=$2
+    shift 3
+    local dir="$scratch/$name"
+    rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 2
+    make_fixtures
+    : > actual
+    local args=() post=""
+    while [ $# -gt 0 ]; do
+        case $1 in
+            ';;') "${emulator[@]}" "$pictor" "${args[@]}" < /dev/null >> actual 2> stderr; args=() ;;
+            '!!') post=$2; shift ;;
+            *) args+=("$1") ;;
+        esac
+        shift
+    done
+    "${emulator[@]}" "$pictor" "${args[@]}" < /dev/null >> actual 2> stderr
+    local status=$?
+    printf '%s' "$expected" > expected
+    if cmp -s expected actual && [ $status -eq 0 ] && { [ -z "$post" ] || eval "$post"; }; then
+        passed=$((passed + 1))
+    else
+        failed=$((failed + 1))
+        echo "FAIL $name (exit status $status${post:+, check: $post})"
+        diff <(od -c expected) <(od -c actual) | head -40
+    fi
+    cd "$scratch" || exit 2
+}
+
+check no_arguments "$banner$usage" --
+check unknown_switch "$banner$usage" -- -l pics.fsh
+check one_argument "$banner$usage" -- /l
+check list_all "$banner$list_all" -- /l pics.fsh
+check list_upper_switch_pattern "$banner"$'    abcd       1024 bytes at 0x00000040\n    AB12        100 bytes at 0x00000440\n[-- Statistics: 2 files with 1124 bytes --]\n' -- /L pics.fsh a*
+check list_prefix "$banner"$'    AB12        100 bytes at 0x00000440\n[-- Statistics: 1 files with 100 bytes --]\n' -- /l pics.fsh aB1
+check list_empty "$banner"$'[-- Statistics: 0 files with 0 bytes --]\n' -- /l empty.fsh
+check list_missing "$banner"$'Can\'t open missing.fsh for reading\r\n' -- /l missing.fsh
+check list_not_fsh "$banner"$'bad.fsh is not a valid FSH file\r\n' -- /l bad.fsh
+check export_too_few "$banner" -- /e pics.fsh
+check export_one "$banner"$'Exporting zz... (12 Bytes)\r\nExported 1 files with 12 bytes\r\n' -- /e pics.fsh zz \
+    '!!' '[ "$(cat zz)" = CCCCCCCCCCCC ]'
+check export_pattern "$banner"$'Exporting x_abcd.raw... (1024 Bytes)\r\nExporting x_AB12.raw... (100 Bytes)\r\nExported 2 files with 1124 bytes\r\n' \
+    -- /e pics.fsh 'a*' 'x_a*.raw' '!!' '[ "$(wc -c < x_AB12.raw)" -eq 100 ]'
+check export_no_folder "$banner"$'ERROR: Exporting nodir\\zz.raw... (12 Bytes)Can\'t open FSH file\r\nExported 0 files with 0 bytes\r\n' \
+    -- /e pics.fsh zz 'nodir\zz.raw'
+check import_too_few "$banner" -- /i pics.fsh
+check import_fits "$banner"$'Importing zz (12 bytes) to zz...success\r\n' -- /i pics.fsh zz \
+    '!!' 'tail -c 12 pics.fsh | grep -q QQQQQQQQQQQQ'
+check import_queued "$banner"$'Queueing new.bin (5 bytes)...\r\nRebuilding file...\r\nImported nw01 from new.bin...\r\n'"$banner"$'    abcd       1032 bytes at 0x00000030\n    AB12        104 bytes at 0x00000438\n      zz         16 bytes at 0x000004A0\n    nw01          8 bytes at 0x000004B0\n[-- Statistics: 4 files with 1160 bytes --]\n' \
+    -- /i pics.fsh nw01 new.bin ';;' /l pics.fsh
+# The ID pattern stands in the file name: the ID is read out of the name at that place.
+check import_id_from_name "$banner"$'Queueing new.bin (5 bytes)...\r\nRebuilding file...\r\nImported new. from new.bin...\r\n' \
+    -- /i pics.fsh new new.bin
+check import_missing_archive "$banner"$'Can\'t open missing.fsh for reading\r\n' -- /i missing.fsh zz
+check copy_fits "$banner"$'Importing zz from src.fsh...success\r\n' -- /c pics.fsh zz src.fsh S1
+check copy_queued "$banner"$'Queueing zz from src.fsh...\r\nRebuilding file...\r\nImported zz from src.fsh...\r\n' \
+    -- /c pics.fsh zz src.fsh big '!!' '[ "$(wc -c < pics.fsh)" -eq 1224 ]'
+check copy_not_in_source "$banner"$'Error: nope not in src.fsh\r\n' -- /c pics.fsh zz src.fsh nope
+check copy_empty_picture "$banner" -- /c pics.fsh zz src.fsh e0
+check copy_too_few "$banner" -- /c pics.fsh zz src.fsh
+
+echo "pictor e2e: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
