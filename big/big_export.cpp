@@ -1,0 +1,49 @@
+// big_export.cpp: every matching entry is written to a file of its own name under the current directory.
+#include <cstdio>
+
+#include "big/big_file.h"
+#include "big/big_names.h"
+#include "common/file_range.h"
+
+bool CBigFile::Export(const char* pszPattern) {
+    if (!pszPattern) return false;
+    if (!m_bOpen) {
+        ReportLine("File not open", true);
+        return false;
+    }
+    int nCount = 0;
+    unsigned long long nBytes = 0;
+    for (int i = FindMatch(pszPattern, 0); i >= 0; i = FindMatch(pszPattern, i + 1)) {
+        const BigEntry& entry = *m_ppEntries[static_cast<size_t>(i)];
+        char line[1024];
+        int nLen = std::snprintf(line, sizeof(line), "Exporting %s... (%u Bytes)", entry.m_szName, entry.m_nSize);
+        if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
+        const char* pszError = nullptr;
+        if (!IsSafeExportName(entry.m_szName)) {
+            // A name from the archive must not place a file outside the folder the user is in.
+            pszError = "Invalid file name";
+        } else if (FILE* pOut = PlatOpenFile(entry.m_szName, "wb")) {
+            // The copy routine takes 32-bit signed offsets; a range beyond them cannot be read.
+            const unsigned long long nEnd = static_cast<unsigned long long>(entry.m_nOffset) + entry.m_nSize;
+            bool bOk = nEnd <= INT32_MAX && AppendFileRange(pOut, m_strPath.c_str(),
+                                                            static_cast<int32_t>(entry.m_nOffset),
+                                                            static_cast<int32_t>(nEnd));
+            // The copy itself does not notice a failed write (a full disk); the stream does.
+            bOk = !std::ferror(pOut) && bOk;
+            bOk = std::fclose(pOut) == 0 && bOk;
+            if (!bOk) pszError = "Error while writing";
+        } else {
+            pszError = "Can't open BIG file";
+        }
+        if (pszError) std::snprintf(line + nLen, sizeof(line) - static_cast<size_t>(nLen), "%s", pszError);
+        ReportLine(line, pszError != nullptr);
+        if (!pszError) {
+            ++nCount;
+            nBytes += entry.m_nSize;
+        }
+    }
+    char line[1024];
+    std::snprintf(line, sizeof(line), "Exported %d files with %llu bytes", nCount, nBytes);
+    ReportLine(line, false);
+    return nCount > 0;
+}

@@ -1,0 +1,97 @@
+// big_file.h: the BIG archive object. An archive is opened per command, read into memory (header and
+// directory), exported from or imported into, and closed; imports that do not fit in place are queued and
+// applied by one rebuild of the archive when it is closed.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/log_list.h"
+#include "platform/files.h"
+
+// Entry names are kept whole, byte for byte: a name cut short would be written back cut by a rebuild.
+constexpr int kBigNameSize = kMaxPath;
+constexpr uint32_t kBigHeaderSize = 16;
+// Offset, size and at least the NUL of the name.
+constexpr uint32_t kBigMinRecordSize = 9;
+constexpr char kBigMagic[4] = {'B', 'I', 'G', 'F'};
+
+// The header as read; its numbers in host order (stored big-endian).
+struct BigHeader {
+    char m_achMagic[4];
+    uint32_t m_nArchiveSize;
+    uint32_t m_nEntryCount;
+    uint32_t m_nDirEnd;  // kept as read, never used: other writers store other values there
+};
+
+struct BigEntry {
+    uint32_t m_nOffset;
+    uint32_t m_nSize;
+    char m_szName[kBigNameSize];
+    uint32_t m_nDirPos;  // file offset of this entry's directory record
+};
+
+// One queued import, applied by the rebuild at Close.
+struct BigQueueItem {
+    char m_szName[kBigNameSize];  // entry name to store the file under
+    char m_szPath[kMaxPath];      // file to import
+};
+
+// Where report lines go: the GUI shows only lines flagged as errors, in the log list; the console tool prints
+// every line. Chosen once at program start.
+enum class BigReportStyle { Gui, Console };
+void SetBigReportStyle(BigReportStyle style, FILE* pConsole = stdout);
+
+// The log list that GUI-style reports go to; null until set.
+extern ILogList* g_pBigLog;
+
+class CBigFile {
+public:
+    CBigFile() = default;
+    virtual ~CBigFile();
+    CBigFile(const CBigFile&) = delete;
+    CBigFile& operator=(const CBigFile&) = delete;
+
+    // nMode is recorded only (1 read, 2 export, 3 modify); it must be non-zero.
+    bool Open(const char* pszPath, int nMode);
+    // Applies the import queue (rebuild), then forgets the archive.
+    void Close();
+
+    bool IsOpen() const { return m_bOpen; }
+    const BigHeader& Header() const { return m_header; }
+    int GetEntryCount() const { return static_cast<int>(m_ppEntries.size()); }
+    const BigEntry* GetEntry(int nIndex) const;
+    int FindName(const char* pszName) const;
+    int FindMatch(const char* pszPattern, int nStart) const;
+
+    // Writes every matching entry to a file of its name under the current directory.
+    bool Export(const char* pszPattern);
+    // Imports each file that pszSource matches under its own name, or, with pszName, the first one under
+    // that name; in place when it fits, otherwise queued.
+    bool Import(const char* pszSource, const char* pszName);
+    bool QueueImport(const char* pszName, const char* pszPath);
+    // Bytes the entry may occupy in place: up to the next entry's data, or the archive size for the last.
+    int32_t GetRoom(int nIndex) const;
+
+    void ReportLine(const char* pszText, bool bError);
+    // Flagged lines reported over the object's life; the console tool turns them into its exit status.
+    int GetErrorCount() const { return m_nErrorLines; }
+
+private:
+    bool ReadDirectory(FILE* pFile);
+    uint32_t RoomOf(size_t nIndex, bool* pbLast) const;
+    bool OverlapsOtherData(size_t nIndex) const;
+    bool ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFileSize, const char* pszName);
+    int FindQueued(const char* pszName) const;
+    bool Rebuild();
+
+    BigHeader m_header{};
+    std::vector<std::unique_ptr<BigEntry>> m_ppEntries;
+    bool m_bOpen = false;
+    int m_nMode = 0;
+    std::string m_strPath;
+    std::vector<BigQueueItem> m_queue;  // in order of arrival, one element per entry name
+    uint32_t m_nDirectoryEnd = 0;  // just past the last record, as found while reading
+    int m_nErrorLines = 0;
+};

@@ -1,0 +1,139 @@
+// big_rebuild.cpp: applies the import queue by writing the whole archive anew beside the old one:
+//   header (big-endian) | directory records | 2 zero bytes | first entry's data (unaligned) | 1-8 zero bytes
+//   | each further entry's data, starting at a multiple of 8, followed by 1-8 zero bytes (8 when aligned).
+// The new file replaces the archive in one atomic step only when every byte of it was written; otherwise the
+// old archive stays as it was.
+#include <cstdio>
+#include <cstring>
+
+#include "big/big_file.h"
+#include "big/big_io.h"
+#include "big/big_names.h"
+#include "common/byte_reader.h"
+#include "common/file_range.h"
+
+namespace {
+
+struct NewEntry {
+    const char* pszName;
+    const BigQueueItem* pQueued;  // the file that replaces or adds the entry, or null
+    const BigEntry* pOld;         // the old entry whose data is kept, when not queued
+    uint32_t nOffset;
+    uint32_t nSize;
+};
+
+uint32_t PaddingAfter(uint64_t nPos) {
+    return static_cast<uint32_t>(8 - nPos % 8);
+}
+
+}  // namespace
+
+bool CBigFile::Rebuild() {
+    if (!m_bOpen) return false;
+    char line[1024];
+
+    std::vector<NewEntry> entries;
+    for (const auto& pOld : m_ppEntries) {
+        const int nQueued = FindQueued(pOld->m_szName);
+        entries.push_back({pOld->m_szName, nQueued >= 0 ? &m_queue[static_cast<size_t>(nQueued)] : nullptr,
+                           pOld.get(), 0, 0});
+    }
+    for (const BigQueueItem& item : m_queue) {
+        if (FindName(item.m_szName) < 0) entries.push_back({item.m_szName, &item, nullptr, 0, 0});
+    }
+
+    // Lay the archive out before writing anything: an unreadable queued file or an archive that 32-bit
+    // offsets cannot address is refused while the old one is still untouched.
+    uint64_t nPos = kBigHeaderSize;
+    for (const NewEntry& e : entries) nPos += 8 + std::strlen(e.pszName) + 1;
+    const uint64_t nDirEnd = nPos;
+    nPos += 2;
+    for (NewEntry& e : entries) {
+        if (e.pQueued) {
+            if (!MeasureFile(e.pQueued->m_szPath, &e.nSize)) {
+                std::snprintf(line, sizeof(line), "Error importing %s", e.pszName);
+                ReportLine(line, true);
+                return false;
+            }
+        } else {
+            e.nSize = e.pOld->m_nSize;
+        }
+        e.nOffset = static_cast<uint32_t>(nPos);
+        nPos += e.nSize;
+        nPos += PaddingAfter(nPos);
+        if (nPos > UINT32_MAX) {
+            std::snprintf(line, sizeof(line), "Error: %s would grow to 4 GiB or more", m_strPath.c_str());
+            ReportLine(line, true);
+            return false;
+        }
+    }
+    const uint32_t nArchiveSize = static_cast<uint32_t>(nPos);
+
+    // In the archive's own folder, so that the final replace never moves data between volumes.
+    const int nFolder = FolderPartLength(m_strPath.c_str());
+    const std::string folder = nFolder > 0 ? m_strPath.substr(0, static_cast<size_t>(nFolder)) : ".";
+    char szTemp[kMaxPath];
+    FILE* pOut = nullptr;
+    if (PlatCreateTempFile(folder.c_str(), "ar", szTemp)) {
+        pOut = PlatOpenFile(szTemp, "wb");
+        if (!pOut) PlatDeleteFile(szTemp);
+    }
+    if (!pOut) {
+        std::snprintf(line, sizeof(line), "Error: can't create a temporary file in %s", folder.c_str());
+        ReportLine(line, true);
+        return false;
+    }
+    ReportLine("Rebuilding file...", false);
+
+    std::vector<uint8_t> head(static_cast<size_t>(nDirEnd) + 2, 0);
+    std::memcpy(head.data(), kBigMagic, sizeof(kBigMagic));
+    StoreBe32(&head[4], nArchiveSize);
+    StoreBe32(&head[8], static_cast<uint32_t>(entries.size()));
+    StoreBe32(&head[12], static_cast<uint32_t>(nDirEnd));
+    size_t nRecord = kBigHeaderSize;
+    for (const NewEntry& e : entries) {
+        StoreBe32(&head[nRecord], e.nOffset);
+        StoreBe32(&head[nRecord + 4], e.nSize);
+        const size_t nLen = std::strlen(e.pszName);
+        std::memcpy(&head[nRecord + 8], e.pszName, nLen);
+        nRecord += 8 + nLen + 1;
+    }
+    std::fwrite(head.data(), 1, head.size(), pOut);
+
+    const char* pszFailed = nullptr;
+    for (const NewEntry& e : entries) {
+        bool bOk;
+        if (e.pQueued) {
+            bOk = AppendFileRange(pOut, e.pQueued->m_szPath, 0, static_cast<int32_t>(e.nSize));
+        } else {
+            // The copy routine takes 32-bit signed offsets.
+            const uint64_t nEnd = static_cast<uint64_t>(e.pOld->m_nOffset) + e.nSize;
+            bOk = nEnd <= INT32_MAX && AppendFileRange(pOut, m_strPath.c_str(), static_cast<int32_t>(e.pOld->m_nOffset),
+                                                       static_cast<int32_t>(nEnd));
+        }
+        if (!bOk) {
+            pszFailed = e.pszName;
+            break;
+        }
+        if (e.pQueued) {
+            std::snprintf(line, sizeof(line), "Importing queued file %s", e.pszName);
+            ReportLine(line, false);
+        }
+        WriteZeros(pOut, PaddingAfter(static_cast<uint64_t>(e.nOffset) + e.nSize));
+    }
+
+    bool bWritten = !pszFailed && !std::ferror(pOut) && PlatFlushToDisk(pOut);
+    bWritten = std::fclose(pOut) == 0 && bWritten;
+    if (pszFailed) {
+        std::snprintf(line, sizeof(line), "Error importing %s", pszFailed);
+    } else if (!bWritten) {
+        std::snprintf(line, sizeof(line), "Error while writing %s", m_strPath.c_str());
+    } else if (!PlatReplaceFile(szTemp, m_strPath.c_str())) {
+        std::snprintf(line, sizeof(line), "Error: can't replace %s", m_strPath.c_str());
+    } else {
+        return true;
+    }
+    PlatDeleteFile(szTemp);
+    ReportLine(line, true);
+    return false;
+}
