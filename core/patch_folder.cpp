@@ -1,0 +1,26 @@
+// patch_folder.cpp: paths of the patch folders.
+#include "core/patch_folder.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/files.h"
+
+bool IsPlainFolderName(const char* pszName) {
+    if (!pszName || !*pszName) return false;
+    if (std::strpbrk(pszName, "\\/:")) return false;
+    // "." and ".." (and longer runs of dots, which Windows reads the same way) name no folder of their own.
+    return pszName[std::strspn(pszName, ".")] != '\0';
+}
+
+bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut) {
+    pszOut[0] = '\0';
+    if (!pszAppDir || !IsPlainFolderName(pszName)) return false;
+    const int nLen = bDivision ? std::snprintf(pszOut, kMaxPath, "%s\\_%s", pszAppDir, pszName)
+                               : std::snprintf(pszOut, kMaxPath, "%s\\Teams\\%s", pszAppDir, pszName);
+    if (nLen < 0 || nLen >= kMaxPath) {
+        pszOut[0] = '\0';
+        return false;
+    }
+    return true;
+}

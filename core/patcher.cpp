@@ -1,0 +1,30 @@
+// patcher.cpp: the core object's set-up, its log entry point and the stop requests.
+#include "core/patcher.h"
+
+#include <cstdio>
+
+CPatcher* g_pPatcher = nullptr;
+
+CPatcher::CPatcher() : m_pSettings(nullptr), m_bStop(false), m_bSwitching(false), m_bSkipReported(false) {}
+
+bool CPatcher::AttachSettings(CSettings* pSettings) {
+    if (m_pSettings || !pSettings) return true;
+    m_pSettings = pSettings;
+    char szWave[kMaxPath];
+    const int nLen = std::snprintf(szWave, sizeof(szWave), "%s\\Ok.wav", pSettings->m_szAppDir);
+    return nLen > 0 && nLen < kMaxPath && m_sound.LoadWave(szWave);
+}
+
+void CPatcher::Log(const char* pszText) {
+    if (m_pSettings && m_pSettings->m_pLogList && pszText && *pszText) m_pSettings->m_pLogList->AddLine(pszText);
+}
+
+void CPatcher::RequestStop() {
+    m_bStop = true;
+    m_engine.m_bStop = true;
+}
+
+void CPatcher::ClearStop() {
+    m_bStop = false;
+    m_engine.m_bStop = false;
+}

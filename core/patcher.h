@@ -1,0 +1,85 @@
+// patcher.h: the core object of the patch manager. It finds and reaches the game, runs patch scripts in the
+// built-in or an external interpreter, and switches the installed team and division patches.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+
+#include "core/settings.h"
+#include "core/sound.h"
+#include "script/script_engine.h"
+
+// The game's identifiers.
+constexpr const char* kGameRegistryKey = "Software\\EA SPORTS\\FIFA 2001";
+constexpr const char* kGameRegistryValue = "Install Dir";
+constexpr const char* kGameWindowClass = "FIFA 2001";
+constexpr const char* kGameWindowTitle = "FIFA 2001";
+// Save slots 0 to 29; each slot has a 280-byte record in the user file.
+constexpr int kSaveSlots = 30;
+constexpr long kUserRecordSize = 280;
+constexpr long kHomeNameOffset = 16;
+constexpr long kAwayNameOffset = 82;
+constexpr long kDivisionNameOffset = 148;
+// The folder that stands in for a team or division without a patch of its own.
+constexpr const char* kNeutralName = "Neutral";
+
+class CPatcher {
+public:
+    CPatcher();
+    virtual ~CPatcher() = default;
+    CPatcher(const CPatcher&) = delete;
+    CPatcher& operator=(const CPatcher&) = delete;
+
+    // Only the first call counts: keeps the record and loads "<program folder>\Ok.wav". False when that
+    // call could not load the sound (the window then tells the user; switches end with a beep).
+    bool AttachSettings(CSettings* pSettings);
+
+    // Game locator and launcher.
+    // Fills pszDir (nMaxLen + 1 bytes) with the game folder from the registry, cut at nMaxLen characters;
+    // empty when the game is not installed.
+    static void ReadGameDir(char* pszDir, int nMaxLen);
+    static bool IsGameRunning();
+    // Gives the game's process the priority class and returns the class it had (0 when that could not be
+    // read), or -1 when the game does not run or its process cannot be opened.
+    int SetGamePriority(int nClass);
+    void MinimiseGame();
+    // Starts the game program from its folder and logs that it was started.
+    void StartGame();
+    // Logs where the game was found, or that it was not; true when found.
+    bool ReportGameDir();
+
+    // Script runner: runs one script of a patch folder and returns when it has finished.
+    void RunScript(const char* pszScript, const char* pszFolder);
+    void Log(const char* pszText);
+
+    // Switcher. By hand the three names are used as given (null counts as empty); otherwise they are read
+    // from the newest save slot. Never overlaps another switch: one asked for meanwhile is refused.
+    void Switch(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand);
+    // The slot of the newest save game (the lowest of equal times), or -1 when there is none.
+    int FindNewestSlot() const;
+    // Reads a name of 19 two-byte characters, keeping the first byte of each, and drops trailing blanks.
+    static void ReadTeamName(FILE* pFile, char* pszName);
+
+    // The user interface sets and clears both stop requests together.
+    void RequestStop();
+    void ClearStop();
+
+    CSound m_sound;
+    CScriptEngine m_engine;
+    CSettings* m_pSettings;
+    // Stop request of a running switch: ends the wait for an external interpreter.
+    std::atomic<bool> m_bStop;
+
+private:
+    void SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand);
+    void RunExternal(const char* pszScript);
+    void ResolveName(char* pszName, bool bDivision) const;
+    void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen);
+
+    std::atomic<bool> m_bSwitching;
+    // The external interpreter reports the scripts it skipped after a stop once per switch.
+    bool m_bSkipReported;
+};
+
+// The main window's core object, for the worker threads; not owned.
+extern CPatcher* g_pPatcher;

@@ -1,0 +1,70 @@
+// script_runner.cpp: runs one patch script in its folder, with the built-in interpreter or by handing it to
+// the external command interpreter and waiting for that to end.
+#include <cstdio>
+
+#include "core/patcher.h"
+#include "lang/lang.h"
+#include "platform/priority.h"
+#include "platform/process.h"
+
+namespace {
+// How often the wait for the external interpreter looks at its exit code and the stop request.
+constexpr int kWaitStepMs = 200;
+}  // namespace
+
+void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
+    if (!m_pSettings || !pszScript || !*pszScript || !pszFolder || !PlatChangeDir(pszFolder)) return;
+
+    // After a stop the external interpreter starts nothing more in this switch, so that no two of its
+    // processes run at once (the stopped one goes on by itself).
+    if (!m_pSettings->m_bInternal && m_bStop) {
+        if (!m_bSkipReported) Log(g_Lang.m_pszScriptsSkipped);
+        m_bSkipReported = true;
+        return;
+    }
+
+    char szLine[1024];
+    FILE* pFile = PlatOpenFile(pszScript, "rb");
+    if (!pFile) {
+        std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", g_Lang.m_pszErrorOpening, pszFolder, pszScript);
+        Log(szLine);
+        return;
+    }
+    std::fclose(pFile);
+    std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", g_Lang.m_pszExecuting, pszFolder, pszScript);
+    Log(szLine);
+
+    if (!m_pSettings->m_bInternal) {
+        RunExternal(pszScript);
+        return;
+    }
+    m_engine.m_pLogList = m_pSettings->m_pLogList;
+    m_engine.m_nLogMode = 1;
+    m_engine.m_nShowMode = m_pSettings->m_nShowMode;
+    PlatChangeDir(pszFolder);
+    if (m_engine.Load(pszScript)) {
+        m_engine.Run();
+        m_engine.Unload();
+    }
+}
+
+void CPatcher::RunExternal(const char* pszScript) {
+    char szParams[1024];
+    std::snprintf(szParams, sizeof(szParams), "/C %s", pszScript);
+    // No working folder: the interpreter inherits the current one, the patch folder.
+    PlatProcess* pProcess = PlatShellStart(m_pSettings->m_szShell, szParams, nullptr, m_pSettings->m_nShowMode);
+    if (!pProcess) {
+        char szLine[1024];
+        std::snprintf(szLine, sizeof(szLine), "%s %s", g_Lang.m_pszErrorStartInterpreter, m_pSettings->m_szShell);
+        Log(szLine);
+        return;
+    }
+    // The patch runs at high priority while the game idles.
+    PlatSetProcessPriority(pProcess, kPriorityHigh);
+    uint32_t nExitCode;
+    do {
+        nExitCode = PlatGetExitCode(pProcess);
+        PlatSleep(kWaitStepMs);
+    } while (nExitCode == kStillActive && !m_bStop);
+    PlatCloseProcess(pProcess);
+}
