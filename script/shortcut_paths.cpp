@@ -5,11 +5,6 @@
 #include "common/text.h"
 #include "platform/files.h"
 
-namespace {
-// The longest extension a backend adds (".desktop" on posix, ".lnk" on Windows).
-constexpr size_t kExtensionRoom = 8;
-}  // namespace
-
 bool MakeShortcutPaths(const char* pszCurrentDir, const char* pszRelTarget, char* pszTarget, char* pszWorkDir) {
     if (!pszCurrentDir || !pszRelTarget || !pszTarget || !pszWorkDir) return false;
     pszTarget[0] = '\0';
@@ -34,9 +29,8 @@ bool MakeShortcutPaths(const char* pszCurrentDir, const char* pszRelTarget, char
 
 bool MakeShortcutFile(const char* pszDesktop, const char* pszName, char* pszOut) {
     if (!pszDesktop || !pszName || !pszOut) return false;
-    const size_t nRoom = kMaxPath - kExtensionRoom;
-    if (!SafeCopy(pszOut, nRoom, pszDesktop) || !SafeAppend(pszOut, nRoom, "\\") ||
-        !SafeAppend(pszOut, nRoom, pszName)) {
+    if (!SafeCopy(pszOut, kMaxPath, pszDesktop) || !SafeAppend(pszOut, kMaxPath, "\\") ||
+        !SafeAppend(pszOut, kMaxPath, pszName)) {
         pszOut[0] = '\0';
         return false;
     }

@@ -8,5 +8,5 @@
 bool MakeShortcutPaths(const char* pszCurrentDir, const char* pszRelTarget, char* pszTarget, char* pszWorkDir);
 
 // The shortcut's path without extension: desktop folder, a backslash, the name (kMaxPath bytes). False when it
-// does not fit with room left for the extension the system adds.
+// does not fit; the platform refuses a path that leaves no room for its extension.
 bool MakeShortcutFile(const char* pszDesktop, const char* pszName, char* pszOut);
