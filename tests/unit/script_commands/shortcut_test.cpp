@@ -54,7 +54,10 @@ TEST(ShortcutPaths, RefusesWhatDoesNotFitOrHasNoFolder) {
     char szLink[kMaxPath];
     ASSERT_TRUE(MakeShortcutFile("C:\\Users\\u\\Desktop", "Viewer", szLink));
     EXPECT_STREQ(szLink, "C:\\Users\\u\\Desktop\\Viewer");
-    EXPECT_FALSE(MakeShortcutFile("C:\\Users\\u\\Desktop", std::string(240, 'n').c_str(), szLink));
+    // 18 + 1 + 240 = 259 characters fit, one more does not.
+    EXPECT_TRUE(MakeShortcutFile("C:\\Users\\u\\Desktop", std::string(240, 'n').c_str(), szLink));
+    EXPECT_FALSE(MakeShortcutFile("C:\\Users\\u\\Desktop", std::string(241, 'n').c_str(), szLink));
+    EXPECT_STREQ(szLink, "");
 }
 
 class CRecordingSink : public IShortcutSink {
