@@ -2,8 +2,6 @@
 // neither waited for nor started again once a stop is requested.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,23 +14,6 @@
 
 namespace {
 using Lines = std::vector<std::string>;
-
-void SetEnv(const char* pszName, const std::string& value) {
-#ifdef _WIN32
-    _putenv_s(pszName, value.c_str());
-#else
-    setenv(pszName, value.c_str(), 1);
-#endif
-}
-
-// The build names the program as the build machine sees it; under Wine that is drive Z:.
-std::string ProgramPath(std::string path) {
-#ifdef _WIN32
-    if (!path.empty() && path[0] == '/') path = "Z:" + path;
-    std::replace(path.begin(), path.end(), '/', '\\');
-#endif
-    return path;
-}
 
 // record_args stands in for the interpreter: it appends "cwd" and "arg" lines to the record file when it
 // starts and an "exit" line when it ends.

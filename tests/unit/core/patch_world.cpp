@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "lang/lang.h"
@@ -17,8 +18,20 @@ std::string FsPath(std::string path) {
     return path;
 }
 
-void WriteBytesAt(const std::string& path, const std::vector<unsigned char>& bytes) {
-    WriteFileBytes(path, bytes);
+std::string ProgramPath(std::string path) {
+#ifdef _WIN32
+    if (!path.empty() && path[0] == '/') path = "Z:" + path;
+    std::replace(path.begin(), path.end(), '/', '\\');
+#endif
+    return path;
+}
+
+void SetEnv(const char* pszName, const std::string& value) {
+#ifdef _WIN32
+    _putenv_s(pszName, value.c_str());
+#else
+    setenv(pszName, value.c_str(), 1);
+#endif
 }
 
 CPatchWorld::CPatchWorld() {

@@ -53,5 +53,7 @@ public:
 
 // The path in a form std::filesystem takes on every platform.
 std::string FsPath(std::string path);
-// A file of the given bytes at a path in the system's form.
-void WriteBytesAt(const std::string& path, const std::vector<unsigned char>& bytes);
+// A program that the build names as the build machine sees it; under Wine that path lies on drive Z:.
+std::string ProgramPath(std::string path);
+// Sets an environment variable for this process and the programs it starts.
+void SetEnv(const char* pszName, const std::string& value);

@@ -1,0 +1,75 @@
+// stand_in_game.cpp: stands in for the game in tests. It opens one top-level window whose class and title
+// are the game's ("FIFA 2001"), so that tests can find, re-prioritise and minimise it.
+//
+// Environment:
+//   KICKORA_GAME_RECORD  file to append events to, one per line: "cwd <folder>" at start, "minimised" when
+//                        the window is minimised. The program ends when "<that file>.quit" appears.
+// Without a quit request it ends by itself after a minute, so that a failed test never leaves it behind.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+constexpr UINT_PTR kLifeTimer = 1;
+constexpr UINT_PTR kQuitPollTimer = 2;
+constexpr UINT kLifeMs = 60 * 1000;
+constexpr UINT kQuitPollMs = 100;
+
+std::string g_record;
+
+void Record(const std::string& line) {
+    if (g_record.empty()) return;
+    if (FILE* pFile = std::fopen(g_record.c_str(), "ab")) {
+        std::fputs((line + "\n").c_str(), pFile);
+        std::fclose(pFile);
+    }
+}
+
+LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+    switch (nMsg) {
+    case WM_TIMER:
+        if (wParam == kLifeTimer) DestroyWindow(hWnd);
+        if (wParam == kQuitPollTimer && !g_record.empty() &&
+            GetFileAttributesA((g_record + ".quit").c_str()) != INVALID_FILE_ATTRIBUTES)
+            DestroyWindow(hWnd);
+        return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) Record("minimised");
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(hWnd, nMsg, wParam, lParam);
+    }
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
+    char szValue[MAX_PATH];
+    const DWORD nLen = GetEnvironmentVariableA("KICKORA_GAME_RECORD", szValue, sizeof(szValue));
+    if (nLen > 0 && nLen < sizeof(szValue)) g_record = szValue;
+    char szCwd[MAX_PATH];
+    if (GetCurrentDirectoryA(sizeof(szCwd), szCwd)) Record(std::string("cwd ") + szCwd);
+
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = GameWindowProc;
+    wc.hInstance = hInstance;
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = "FIFA 2001";
+    if (!RegisterClassA(&wc)) return 1;
+    HWND hWnd = CreateWindowA("FIFA 2001", "FIFA 2001", WS_OVERLAPPEDWINDOW, 10, 10, 320, 240, nullptr, nullptr,
+                              hInstance, nullptr);
+    if (!hWnd) return 2;
+    ShowWindow(hWnd, SW_SHOWNORMAL);
+    SetTimer(hWnd, kLifeTimer, kLifeMs, nullptr);
+    SetTimer(hWnd, kQuitPollTimer, kQuitPollMs, nullptr);
+    MSG msg;
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
