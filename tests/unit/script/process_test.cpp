@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "lang/lang.h"
+#include "platform/files.h"
+#include "platform/process.h"
 #include "tests/support/script_scenario.h"
 #include "tests/support/temp_dir.h"
 
@@ -128,6 +130,30 @@ TEST_F(ProgramStart, AProgramThatCannotBeStartedIsReported) {
                                         std::string(g_Lang.m_pszErrorStartProgram) + " missing folder\\tool.exe",
                                         "after"}));
     EXPECT_FALSE(fs::exists(m_record));
+}
+
+TEST_F(ProgramStart, TheBackendStartsInAGivenFolderAndReportsTheExitCode) {
+    ASSERT_TRUE(PlatMakeDir("work"));
+    SetEnv("KICKORA_RECORD_EXIT", "42");
+    SetEnv("KICKORA_RECORD_DELAY_MS", "100");
+    PlatProcess* pProcess = PlatShellStart(KICKORA_RECORD_ARGS, "", "work", kShowHide);
+    ASSERT_NE(pProcess, nullptr);
+    EXPECT_EQ(PlatGetExitCode(pProcess), kStillActive);
+    uint32_t nExitCode = kStillActive;
+    for (int i = 0; i < 400 && nExitCode == kStillActive; ++i) {
+        PlatSleep(50);
+        nExitCode = PlatGetExitCode(pProcess);
+    }
+    // Asked again, the code stays.
+    EXPECT_EQ(PlatGetExitCode(pProcess), nExitCode);
+    PlatCloseProcess(pProcess);
+    EXPECT_EQ(nExitCode, 42u);
+    const std::vector<std::string> lines = ReadLines(m_record);
+    ASSERT_EQ(lines.size(), 2u) << ReadFileString(m_record);
+    std::error_code ec;
+    EXPECT_TRUE(fs::equivalent(lines[0].substr(4), fs::path(m_dir.Path()) / "work", ec)) << lines[0];
+    EXPECT_EQ(PlatShellStart("no_such_program_kx", "", nullptr, kShowHide), nullptr);
+    EXPECT_EQ(PlatShellStart("", "", nullptr, kShowHide), nullptr);
 }
 
 }  // namespace
