@@ -67,7 +67,8 @@ public:
     CSound m_sound;
     CScriptEngine m_engine;
     CSettings* m_pSettings;
-    // Stop request of a running switch: ends the wait for an external interpreter.
+    // Stop request of the running switch: ends the wait for an external interpreter and starts no further
+    // one. Each switch begins with it cleared.
     std::atomic<bool> m_bStop;
 
 private:

@@ -95,6 +95,9 @@ void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszD
         Log(g_Lang.m_pszSwitchRunning);
         return;
     }
+    // A stop belongs to the switch during which it was asked for: one left over from an earlier switch (a
+    // deactivation, then Cleanup) must not make this one skip its scripts while recording them as done.
+    m_bStop = false;
     m_bSkipReported = false;
     SwitchNow(pszHome, pszAway, pszDivision, bByHand);
     // Every way out leaves the program folder current, as the rest of the program expects.

@@ -85,6 +85,13 @@ TEST_F(ExternalInterpreterTest, StopEndsTheWaitAndTheRestOfTheSwitchStartsNothin
     EXPECT_EQ(Record().size(), 4u);
 }
 
+TEST_F(ExternalInterpreterTest, AStopLeftFromAnEarlierSwitchSkipsNothing) {
+    w.m_patcher.RequestStop();
+    w.m_patcher.Switch("Alpha", "Beta", "", true);
+    EXPECT_EQ(Record(), (Lines{"cwd " + FsPath(Folder("Alpha")), "arg /C", "arg install-h.bat", "exit 0",
+                               "cwd " + FsPath(Folder("Beta")), "arg /C", "arg install-a.bat", "exit 0"}));
+}
+
 TEST_F(ExternalInterpreterTest, AnInterpreterThatCannotStartIsReported) {
     const std::string shell = w.m_temp.Path() + "\\no-such-shell.exe";
     SafeCopy(w.m_settings.m_szShell, sizeof(w.m_settings.m_szShell), shell.c_str());
