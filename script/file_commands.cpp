@@ -57,6 +57,13 @@ public:
     bool Create() {
         // A folder can never become the copy; "w+b" would refuse it at once, so this refuses it here.
         if (PlatIsDirectory(m_pszDestination)) return false;
+        // Nor may a destination that cannot be written (read-only, held by the game): a replace by rename
+        // would get past what writing into it would not.
+        if (PlatFileExists(m_pszDestination)) {
+            FILE* pProbe = PlatOpenFile(m_pszDestination, "r+b");
+            if (!pProbe) return false;
+            std::fclose(pProbe);
+        }
         char szFolder[kMaxPath];
         FolderOf(m_pszDestination, szFolder);
         if (!PlatCreateTempFile(szFolder, "cpy", m_szTemp)) {
