@@ -75,7 +75,8 @@ bool CFshFile::Rebuild() {
     if (PlatCreateTempFile(*folder ? folder : ".", "ar", tempPath)) pOut = PlatOpenFile(tempPath, "w+b");
     if (!pOut) {
         if (*tempPath) PlatDeleteFile(tempPath);
-        std::snprintf(line, sizeof(line), "Can't create a temporary file to rebuild %s; nothing was queued", GetPath());
+        std::snprintf(line, sizeof(line), "Can't create a temporary file to rebuild %s: queued pictures not imported",
+                      GetPath());
         ReportLine(line, true);
         return false;
     }

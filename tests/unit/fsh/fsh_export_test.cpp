@@ -109,6 +109,20 @@ TEST(FshExport, RefusesIdsThatAreNotPlainNames) {
     EXPECT_EQ(ReadFileBytes("pics\\ok.raw"), FshPicture(3, 6));
 }
 
+// A write that fails (a full disk) is an error, not an exported picture.
+TEST(FshExport, WriteErrorIsReported) {
+    if (!FileExistsAt("/dev/full")) GTEST_SKIP() << "no device that refuses writes";
+    CTempDir dir;
+    WriteThreePictures();
+    CFshConsoleCapture capture;
+    CFshFile fsh;
+    ASSERT_TRUE(fsh.Open("three.fsh", kFshModeExport));
+    EXPECT_FALSE(fsh.Export("ab12", "/dev/full"));
+    EXPECT_EQ(capture.Text(),
+              "ERROR: Exporting /dev/full... (12 Bytes)Error while writing\r\n"
+              "Exported 0 files with 0 bytes\r\n");
+}
+
 TEST(FshExport, EmptyPictureGivesAnEmptyFile) {
     CTempDir dir;
     FshFixture f;

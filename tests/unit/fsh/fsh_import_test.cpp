@@ -250,6 +250,45 @@ TEST(FshRebuild, UnusableEntryOfTheArchiveStopsTheReplace) {
     EXPECT_FALSE(AnyTempFileIn(""));
 }
 
+TEST(FshRebuild, NoTemporaryFileIsAnError) {
+    CTempDir dir;
+    ASSERT_TRUE(PlatMakeDir("sub"));
+    ASSERT_TRUE(WriteFshBytes("sub\\a.fsh", Packed({{"abcd", kOld1}})));
+    WriteFileBytes("new", FshPicture(4, 4));
+    CFshConsoleCapture capture;
+    {
+        CFshFile fsh;
+        ASSERT_TRUE(fsh.Open("sub\\a.fsh", kFshModeModify));
+        EXPECT_TRUE(fsh.CopyFrom("new", "new", 0, 4));
+        // The archive's folder is gone before Close: there is nowhere to build the new archive.
+        ASSERT_TRUE(PlatDeleteFile("sub\\a.fsh"));
+        ASSERT_TRUE(PlatRemoveDir("sub"));
+    }
+    EXPECT_EQ(capture.Text(),
+              "Queueing new from new...\r\n"
+              "ERROR: Can't create a temporary file to rebuild sub\\a.fsh: queued pictures not imported\r\n");
+}
+
+// An offset before the start of the file cannot be sought to: writing at the stream's old position would
+// overwrite the header.
+TEST(FshImport, NegativeOffsetIsNotWrittenAtTheStart) {
+    CTempDir dir;
+    FshFixture f;
+    f.entries = {{"neg", -8, {}}, {"ok", {}, FshPicture(8, 1)}};
+    const FshBytes original = BuildFsh(f);
+    ASSERT_TRUE(WriteFshBytes("a.fsh", original));
+    WriteFileBytes("neg", FshPicture(4, 2));
+    CFshConsoleCapture capture;
+    {
+        CFshFile fsh;
+        ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
+        ASSERT_GE(fsh.GetRoom(0), 4);
+        EXPECT_TRUE(fsh.Import("neg", nullptr));
+    }
+    EXPECT_EQ(ReadFileBytes("a.fsh"), original);
+    EXPECT_EQ(capture.Text(), "ERROR: Importing neg (4 bytes) to neg...error while importing\r\n");
+}
+
 TEST(FshImport, RefusalsAreFlagged) {
     CTempDir dir;
     ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"abcd", kOld1}})));
