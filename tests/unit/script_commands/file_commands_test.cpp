@@ -63,13 +63,15 @@ TEST_F(FileCommands, CopyOntoOneOfItsSourcesKeepsTheSource) {
     });
 }
 
-TEST_F(FileCommands, CopyLeavesNoTemporaryFilesBehind) {
+TEST_F(FileCommands, CopyAndMoveLeaveNoTemporaryFilesBehind) {
     CTempDir dir;
     PlatMakeDir("sub");
+    PlatMakeDir("moved");
     WriteFileText("a", "AA");
     WriteFileText("b", "bb");
+    WriteFileText("f", "f");
     CScriptHarness harness;
-    ASSERT_TRUE(harness.RunText("COPY a +b a\r\nCOPY a sub\\c\r\nCOPY a sub\r\nCOPY gone x\r\n", "t.bat"));
+    ASSERT_TRUE(harness.RunText("COPY a +b a\r\nCOPY a sub\\c\r\nCOPY a sub\r\nCOPY gone x\r\nMOVE moved f\r\n", "t.bat"));
     EXPECT_EQ(harness.m_log.m_lines, (std::vector<std::string>{"Error coping a", "Error coping gone (gone)"}));
     std::vector<std::string> names;
     for (const char* pattern : {"*", "sub\\*"}) {
@@ -78,8 +80,9 @@ TEST_F(FileCommands, CopyLeavesNoTemporaryFilesBehind) {
         for (const PlatFoundFile& f : found) names.push_back(f.szName);
     }
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "sub", "t.bat"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "f", "sub", "t.bat"}));
     EXPECT_EQ(ReadFileString("sub\\c"), "AAbb");
+    EXPECT_TRUE(PlatIsDirectory("f"));
 }
 
 TEST_F(FileCommands, MoveRenamesAndReplacesFilesButNeverFolders) {
@@ -98,6 +101,9 @@ TEST_F(FileCommands, MoveRenamesAndReplacesFilesButNeverFolders) {
         {"a file moved onto itself survives", "MOVE a.txt .\\a.txt\r\n", {{"a.txt", "a"}}, {}, {{"a.txt", "a"}}, {}},
         {"a folder is renamed", "MOVE sub other\r\n", {{"sub\\k", "k"}}, {}, {{"other\\k", "k"}}, {"sub\\k"},
          {"sub"}},
+        // A folder cannot replace a file in one step: the file is set aside, then removed once the move worked.
+        {"a folder replaces a file", "MOVE sub f.txt\r\n", {{"sub\\k", "k"}, {"f.txt", "f"}}, {},
+         {{"f.txt\\k", "k"}}, {"sub\\k"}, {"sub"}},
         {"two words do nothing", "MOVE a.txt\r\n", {{"a.txt", "a"}}, {}, {{"a.txt", "a"}}, {}},
     });
 }
