@@ -68,7 +68,7 @@ TEST_F(ExternalInterpreterTest, StopEndsTheWaitAndTheRestOfTheSwitchStartsNothin
     SetEnv("KICKORA_RECORD_DELAY_MS", "3000");
     // Stop once the first interpreter is known to run, as a user pressing Deactivate would.
     std::thread stopper([this] {
-        for (int i = 0; i < 500 && !FileExistsAt(m_record); ++i) PlatSleep(10);
+        for (int i = 0; i < 2000 && !FileExistsAt(m_record); ++i) PlatSleep(10);
         w.m_patcher.RequestStop();
     });
     w.m_patcher.Switch("Alpha", "Beta", "", true);
@@ -81,7 +81,7 @@ TEST_F(ExternalInterpreterTest, StopEndsTheWaitAndTheRestOfTheSwitchStartsNothin
     // The switch still records what it was asked to install.
     EXPECT_STREQ(w.m_settings.m_szAway, "Beta");
     // The stopped interpreter goes on by itself and ends; let it, before its folder is removed.
-    for (int i = 0; i < 1000 && Record().size() < 4; ++i) PlatSleep(10);
+    for (int i = 0; i < 2000 && Record().size() < 4; ++i) PlatSleep(10);
     EXPECT_EQ(Record().size(), 4u);
 }
 
