@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     FshFixture packed;
     packed.entries = {{"abcd", {}, FshPicture(24, 1)}, {"AB12", {}, FshPicture(7, 2)}, {"zz", {}, FshPicture(3, 3)}};
     FshFixture duplicates;
-    duplicates.entries = {{"CLIF", {}, FshPicture(16, 4)}, {"clif", {}, FshPicture(9, 5)}, {"CLIF", {}, FshPicture(5, 6)}};
+    duplicates.entries = {
+        {"CLIF", {}, FshPicture(16, 4)}, {"clif", {}, FshPicture(9, 5)}, {"CLIF", {}, FshPicture(5, 6)}};
     FshFixture shared;
     shared.entries = {{"one", 40, FshPicture(8, 7)}, {"two", 40, {}}, {"end", 48, FshPicture(4, 8)}};
     FshFixture gap;

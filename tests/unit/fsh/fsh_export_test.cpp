@@ -30,7 +30,8 @@ TEST(FshExport, NamesFilesFromThePattern) {
     const Case cases[] = {
         {"*", nullptr, {{"ABCD", kAbcd}, {"ab", kAb}, {"AB12", kAb12}}, 3},
         {"*", "*.bmp", {{"ABCD.bmp", kAbcd}, {"ab.bmp", kAb}, {"AB12.bmp", kAb12}}, 3},
-        {"ab??", "out\\pic_ab??.raw", {{"out\\pic_ABCD.raw", kAbcd}, {"out\\pic_ab.raw", kAb}, {"out\\pic_AB12.raw", kAb12}}, 3},
+        {"ab??", "out\\pic_ab??.raw",
+         {{"out\\pic_ABCD.raw", kAbcd}, {"out\\pic_ab.raw", kAb}, {"out\\pic_AB12.raw", kAb12}}, 3},
         {"abcd", "picture.bin", {{"picture.bin", kAbcd}}, 1},
         // Several pictures, one fixed name: each is written in turn and the last remains.
         {"ab", "one.bin", {{"one.bin", kAb12}}, 3},
