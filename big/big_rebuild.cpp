@@ -22,6 +22,8 @@ struct NewEntry {
     uint32_t nSize;
 };
 
+constexpr size_t kRebuildBuffer = 1 << 20;
+
 uint32_t PaddingAfter(uint64_t nPos) {
     return static_cast<uint32_t>(8 - nPos % 8);
 }
@@ -83,6 +85,9 @@ bool CBigFile::Rebuild() {
         ReportLine(line, true);
         return false;
     }
+    // Large writes: the data moves in blocks, but the padding between entries would split each of them.
+    std::vector<char> buffer(kRebuildBuffer);  // glibc ignores the size unless it is given the buffer
+    std::setvbuf(pOut, buffer.data(), _IOFBF, buffer.size());
     ReportLine("Rebuilding file...", false);
 
     std::vector<uint8_t> head(static_cast<size_t>(nDirEnd) + 2, 0);
