@@ -19,8 +19,8 @@ constexpr int kBigModeModify = 3;
 
 bool IsSwitch(const char* pszWord, const char* pszSwitch) { return CompareNoCase(pszWord, pszSwitch) == 0; }
 
-// Copies one picture of the archive at pszSource into the open destination. Both are closed afterwards, the
-// destination first, so that its rebuild reads the source while the source is still intact.
+// Copies one picture of the archive at pszSource into the open destination, then closes the destination (which
+// rebuilds it when the picture was queued) and the source.
 void CopyPicture(CScriptEngine& engine, CFshFile& destination, const char* pszDestId, const char* pszSource,
                  const char* pszSourceId) {
     CFshFile source;
