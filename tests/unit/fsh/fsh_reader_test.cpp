@@ -243,4 +243,36 @@ TEST(FshSamples, SpacePaddedIdIsNotTheShortId) {
     EXPECT_EQ(fsh.GetRoom(0), 6144);
 }
 
+// A rebuild of a real archive keeps every picture's bytes; the unindexed run before the first picture goes.
+TEST(FshSamples, RebuildKeepsEveryPicture) {
+    const std::string base = FSH_TESTDATA_DIR;
+    if (!FileExistsAt(base + "/GTITLE.FSH")) GTEST_SKIP() << "sample archives not present";
+    CTempDir dir;
+    const FshBytes original = ReadFileBytes(base + "/GTITLE.FSH");
+    ASSERT_TRUE(WriteFshBytes("g.fsh", original));
+    WriteFileBytes("new", FshPicture(5, 1));
+    {
+        CFshFile fsh;
+        ASSERT_TRUE(fsh.Open("g.fsh", kFshModeModify));
+        EXPECT_TRUE(fsh.Import("new", nullptr));
+    }
+    const FshBytes rebuilt = ReadFileBytes("g.fsh");
+    CFshFile fsh;
+    ASSERT_TRUE(fsh.Open("g.fsh", kFshModeRead));
+    ASSERT_EQ(fsh.GetCount(), 3);
+    struct Kept { int index; size_t from; size_t size; };
+    for (const Kept& k : {Kept{0, 544, 307224}, Kept{1, 307768, 784}}) {
+        const FshEntry* e = fsh.GetEntry(k.index);
+        EXPECT_EQ(e->m_nOffset % 8, 0);
+        ASSERT_LE(static_cast<size_t>(e->m_nOffset) + k.size, rebuilt.size());
+        EXPECT_TRUE(std::equal(original.begin() + static_cast<long>(k.from),
+                               original.begin() + static_cast<long>(k.from + k.size),
+                               rebuilt.begin() + e->m_nOffset))
+            << e->m_szId;
+    }
+    EXPECT_EQ(fsh.GetEntry(0)->m_nOffset, 40) << "the 512-byte run before the first picture is not kept";
+    EXPECT_STREQ(fsh.GetEntry(2)->m_szId, "new");
+    EXPECT_EQ(std::memcmp(fsh.GetHeader().m_achDirId, "GIMX", 4), 0);
+}
+
 }  // namespace
