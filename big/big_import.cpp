@@ -122,9 +122,11 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
     const int nIndex = FindName(pszName);
     bool bLast = false;
     const uint32_t nRoom = nIndex >= 0 ? RoomOf(static_cast<size_t>(nIndex), &bLast) : 0;
-    // A name already queued stays queued, or an earlier, larger file would win over this one at Close.
+    // A name already queued stays queued, or an earlier, larger file would win over this one at Close. Data
+    // that would end past what 32-bit offsets address goes to the rebuild, which refuses it.
     if (nIndex < 0 || nRoom < nFileSize || FindQueued(pszName) >= 0 ||
-        OverlapsOtherData(static_cast<size_t>(nIndex))) {
+        OverlapsOtherData(static_cast<size_t>(nIndex)) ||
+        static_cast<uint64_t>(m_ppEntries[static_cast<size_t>(nIndex)]->m_nOffset) + nFileSize > UINT32_MAX) {
         std::snprintf(line, sizeof(line), "Queueing %s...", pszSourcePath);
         QueueImport(pszName, pszSourcePath);
         ReportLine(line, false);
@@ -142,7 +144,7 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
         bOk = WriteBe32At(pArchive, entry.m_nDirPos + 4, nFileSize);
         const uint64_t nEnd = static_cast<uint64_t>(entry.m_nOffset) + nFileSize;
         // A last entry that grew past the recorded archive size would otherwise lose room on the next open.
-        if (bOk && bLast && nEnd > m_header.m_nArchiveSize && nEnd <= UINT32_MAX) {
+        if (bOk && bLast && nEnd > m_header.m_nArchiveSize) {
             bOk = WriteBe32At(pArchive, 4, static_cast<uint32_t>(nEnd));
             if (bOk) m_header.m_nArchiveSize = static_cast<uint32_t>(nEnd);
         }
