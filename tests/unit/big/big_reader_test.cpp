@@ -141,6 +141,22 @@ TEST(BigOpen, RefusesWhatIsNotAValidArchive) {
     }
 }
 
+// Cut anywhere, an archive opens only when its whole directory is still there; the data may be missing.
+TEST(BigOpen, TruncatedAnywhereOpensOnlyWithItsWholeDirectory) {
+    CTempDir dir;
+    const std::vector<unsigned char> whole = ThreeEntries().Build();
+    const uint32_t recordsEnd = DecodeBig(whole).recordsEnd;
+    CBigReportCapture report;
+    for (size_t cut = 0; cut <= whole.size(); ++cut) {
+        WriteFileBytes("cut.big", std::vector<unsigned char>(whole.begin(), whole.begin() + static_cast<long>(cut)));
+        CBigFile big;
+        EXPECT_EQ(big.Open("cut.big", 1), cut >= recordsEnd) << cut;
+        if (cut >= recordsEnd) {
+            EXPECT_STREQ(big.GetEntry(2)->m_szName, "THREE") << cut;
+        }
+    }
+}
+
 TEST(BigOpen, MissingFileAndBadArguments) {
     CTempDir dir;
     CBigReportCapture report;

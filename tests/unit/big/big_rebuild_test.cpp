@@ -201,3 +201,25 @@ TEST(BigRebuild, FailureKeepsTheOldArchive) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without a temporary file nothing can be rebuilt; the user must learn that the queued files were not stored.
+TEST(BigRebuild, NoTemporaryFileIsAFlaggedError) {
+    CTempDir dir;
+    PlatMakeDir("game");
+    BigFixture f;
+    f.Add("a.dat", PatternBytes(3, 1));
+    WriteBigFixture("game/x.big", f);
+    WriteFileBytes("new.dat", PatternBytes(4, 4));
+    CBigReportCapture report;
+    CBigFile big;
+    ASSERT_TRUE(big.Open("game\\x.big", 3));
+    ASSERT_TRUE(big.Import("new.dat", nullptr));
+    ASSERT_EQ(PlatRenameFile("game", "moved"), RenameResult::Ok);
+    big.Close();
+    EXPECT_EQ(report.Logged(), std::vector<std::string>{"Error: can't create a temporary file in game\\"});
+    EXPECT_EQ(ReadFileBytes("moved/x.big"), f.Build());
+}
+
+}  // namespace
