@@ -2,6 +2,7 @@
 #include "platform/process.h"
 
 #include <windows.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include "platform/win32/process_handle.h"
@@ -18,7 +19,12 @@ PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const ch
     info.lpParameters = pszParams && *pszParams ? pszParams : nullptr;
     info.lpDirectory = pszWorkDir && *pszWorkDir ? pszWorkDir : nullptr;
     info.nShow = nShowMode;
-    if (!ShellExecuteExA(&info)) return nullptr;
+    // The shell may hand the request to an extension through COM, which the calling thread (often a worker)
+    // must have initialised; a thread that already has COM keeps its own setting.
+    const HRESULT hrCom = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const BOOL bStarted = ShellExecuteExA(&info);
+    if (SUCCEEDED(hrCom)) CoUninitialize();
+    if (!bStarted) return nullptr;
     return new PlatProcess{info.hProcess};
 }
 
