@@ -43,6 +43,9 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
             std::strncat(line, "Invalid file name", sizeof(line) - std::strlen(line) - 1);
         } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
             std::strncat(line, "Path too long", sizeof(line) - std::strlen(line) - 1);
+        } else if (PlatSameFile(outPath.c_str(), GetPath())) {
+            // Creating the output would empty the archive that the picture is read from.
+            std::strncat(line, "Can't export into the archive itself", sizeof(line) - std::strlen(line) - 1);
         } else if (FILE* pOut = PlatOpenFile(outPath.c_str(), "w+b")) {
             bool bOk = FshCopyRange(pOut, GetPath(), pEntry->m_nOffset, pEntry->m_nSize);
             bOk = !std::ferror(pOut) && bOk;

@@ -73,6 +73,9 @@ public:
 
 private:
     void FreeQueue();
+    // A picture whose offset lies inside the header or directory cannot be written in place without
+    // damaging them; it goes through the queue and the rebuild instead.
+    bool OverlapsDirectory(const FshEntry& entry) const;
     // Reports a flagged line and answers false when the path cannot be stored whole.
     bool CheckPathLength(const char* pszPath) const;
 

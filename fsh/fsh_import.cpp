@@ -26,6 +26,10 @@ void AppendText(char* pszLine, const char* pszText) {
 
 }  // namespace
 
+bool CFshFile::OverlapsDirectory(const FshEntry& entry) const {
+    return static_cast<int64_t>(entry.m_nOffset) < static_cast<int64_t>(kFshHeaderSize + m_ppEntries.size() * kFshRecordSize);
+}
+
 bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
     if (!pszFilePattern) return false;
     if (!pszIdPattern) pszIdPattern = pszFilePattern;
@@ -71,7 +75,7 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         const int nIndex = FindId(id);
         const FshEntry* pEntry = GetEntry(nIndex);
         bool bError = false;
-        if (!pEntry || pEntry->m_nSize < nSize) {
+        if (!pEntry || pEntry->m_nSize < nSize || OverlapsDirectory(*pEntry)) {
             std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", source.c_str(), nSize);
             if (!*id) {
                 AppendText(line, "no picture ID in the name");
@@ -103,7 +107,7 @@ bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_
     std::memcpy(id, pszDestId, strnlen(pszDestId, 4));
     char line[kFshLineSize];
     const FshEntry* pEntry = GetEntry(FindId(id));
-    if (!pEntry || nSize > pEntry->m_nSize) {
+    if (!pEntry || nSize > pEntry->m_nSize || OverlapsDirectory(*pEntry)) {
         if (!QueueImport(id, pszSourcePath, nOffset, nSize)) {
             std::snprintf(line, sizeof(line), "Queueing %s from %s...no picture ID given", id, pszSourcePath);
             ReportLine(line, true);

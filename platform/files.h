@@ -32,4 +32,6 @@ bool PlatChangeDir(const char* pszPath);
 bool PlatGetCurrentDir(char* pszOut, int nSize);
 
 bool PlatFileExists(const char* pszPath);
+// True when both paths name one existing file (through any spelling, case or link).
+bool PlatSameFile(const char* pszPathA, const char* pszPathB);
 bool PlatIsDirectory(const char* pszPath);

@@ -93,3 +93,10 @@ bool PlatIsDirectory(const char* pszPath) {
     struct stat st;
     return pszPath && stat(ToPosixPath(pszPath).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+bool PlatSameFile(const char* pszPathA, const char* pszPathB) {
+    struct stat a, b;
+    if (!pszPathA || !pszPathB) return false;
+    if (stat(ToPosixPath(pszPathA).c_str(), &a) != 0 || stat(ToPosixPath(pszPathB).c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}

@@ -65,3 +65,24 @@ bool PlatIsDirectory(const char* pszPath) {
     const DWORD attr = GetFileAttributesA(pszPath);
     return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
 }
+
+namespace {
+
+bool GetFileIdentity(const char* pszPath, BY_HANDLE_FILE_INFORMATION* pInfo) {
+    // No access rights are needed to read a file's identity, and every sharing mode is allowed.
+    HANDLE h = CreateFileA(pszPath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const bool bOk = GetFileInformationByHandle(h, pInfo) != 0;
+    CloseHandle(h);
+    return bOk;
+}
+
+}  // namespace
+
+bool PlatSameFile(const char* pszPathA, const char* pszPathB) {
+    BY_HANDLE_FILE_INFORMATION a, b;
+    if (!pszPathA || !pszPathB || !GetFileIdentity(pszPathA, &a) || !GetFileIdentity(pszPathB, &b)) return false;
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}

@@ -110,6 +110,24 @@ TEST(FshExport, RefusesIdsThatAreNotPlainNames) {
     EXPECT_EQ(ReadFileBytes("pics\\ok.raw"), FshPicture(3, 6));
 }
 
+// Creating the output would empty the archive it is read from, whatever spelling names it.
+TEST(FshExport, NeverWritesIntoTheArchiveItself) {
+    CTempDir dir;
+    WriteThreePictures();
+    const FshBytes original = ReadFileBytes("three.fsh");
+    CFshConsoleCapture capture;
+    CFshFile fsh;
+    ASSERT_TRUE(fsh.Open("three.fsh", kFshModeExport));
+    EXPECT_FALSE(fsh.Export("AB12", "three.fsh"));
+    EXPECT_FALSE(fsh.Export("ABCD", ".\\three.fsh"));
+    EXPECT_EQ(ReadFileBytes("three.fsh"), original);
+    EXPECT_EQ(capture.Text(),
+              "ERROR: Exporting three.fsh... (12 Bytes)Can't export into the archive itself\r\n"
+              "Exported 0 files with 0 bytes\r\n"
+              "ERROR: Exporting .\\three.fsh... (10 Bytes)Can't export into the archive itself\r\n"
+              "Exported 0 files with 0 bytes\r\n");
+}
+
 // A write that fails (a full disk) is an error, not an exported picture.
 TEST(FshExport, WriteErrorIsReported) {
     if (!FileExistsAt("/dev/full")) GTEST_SKIP() << "no device that refuses writes";

@@ -269,24 +269,31 @@ TEST(FshRebuild, NoTemporaryFileIsAnError) {
               "ERROR: Can't create a temporary file to rebuild sub\\a.fsh: queued pictures not imported\r\n");
 }
 
-// An offset before the start of the file cannot be sought to: writing at the stream's old position would
-// overwrite the header.
-TEST(FshImport, NegativeOffsetIsNotWrittenAtTheStart) {
-    CTempDir dir;
-    FshFixture f;
-    f.entries = {{"neg", -8, {}}, {"ok", {}, FshPicture(8, 1)}};
-    const FshBytes original = BuildFsh(f);
-    ASSERT_TRUE(WriteFshBytes("a.fsh", original));
-    WriteFileBytes("neg", FshPicture(4, 2));
-    CFshConsoleCapture capture;
-    {
-        CFshFile fsh;
-        ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
-        ASSERT_GE(fsh.GetRoom(0), 4);
-        EXPECT_TRUE(fsh.Import("neg", nullptr));
+// A picture whose offset lies before the file or inside the header and directory cannot take bytes in place
+// without damaging them: it is queued, and the rebuild gives it a place of its own.
+TEST(FshImport, PictureOverlappingTheDirectoryGoesThroughTheRebuild) {
+    for (int32_t offset : {-8, 0, 16, 24}) {
+        SCOPED_TRACE(offset);
+        CTempDir dir;
+        FshFixture f;
+        f.entries = {{"bad", offset, {}}, {"ok", 32, FshPicture(8, 1)}};
+        const FshBytes original = BuildFsh(f);
+        ASSERT_TRUE(WriteFshBytes("a.fsh", original));
+        WriteFileBytes("bad", FshPicture(4, 2));
+        CFshConsoleCapture capture;
+        {
+            CFshFile fsh;
+            ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
+            ASSERT_GE(fsh.GetRoom(0), 4);  // it would fit, so only the overlap sends it to the queue
+            EXPECT_TRUE(fsh.Import("bad", nullptr));
+            EXPECT_EQ(ReadFileBytes("a.fsh"), original);
+        }
+        EXPECT_EQ(ReadFileBytes("a.fsh"), RebuiltLayout({{"bad", FshPicture(4, 2)}, {"ok", FshPicture(8, 1)}}));
+        EXPECT_EQ(capture.Text(),
+                  "Queueing bad (4 bytes)...\r\n"
+                  "Rebuilding file...\r\n"
+                  "Imported bad from bad...\r\n");
     }
-    EXPECT_EQ(ReadFileBytes("a.fsh"), original);
-    EXPECT_EQ(capture.Text(), "ERROR: Importing neg (4 bytes) to neg...error while importing\r\n");
 }
 
 TEST(FshImport, RefusalsAreFlagged) {

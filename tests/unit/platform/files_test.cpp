@@ -41,6 +41,17 @@ TEST(Files, RenameNeverReplacesButReplaceDoes) {
     EXPECT_FALSE(FileExistsAt("c"));
 }
 
+TEST(Files, SameFileThroughOtherSpellings) {
+    CTempDir dir;
+    PlatMakeDir("sub");
+    WriteFileText("sub\\a.fsh", "A");
+    WriteFileText("b.fsh", "A");
+    EXPECT_TRUE(PlatSameFile("sub\\a.fsh", "sub\\..\\sub\\a.fsh"));
+    EXPECT_TRUE(PlatSameFile("sub\\a.fsh", (dir.Path() + "/sub/a.fsh").c_str()));
+    EXPECT_FALSE(PlatSameFile("sub\\a.fsh", "b.fsh"));  // same bytes, another file
+    EXPECT_FALSE(PlatSameFile("sub\\a.fsh", "missing.fsh"));
+}
+
 TEST(Files, TempFilesAreUniqueAndCreated) {
     CTempDir dir;
     PlatMakeDir("out");
