@@ -37,6 +37,34 @@ TEST_F(Interpreter, EchoAndIgnoredLines) {
     });
 }
 
+TEST_F(Interpreter, CommandWordsReachTheirHandlers) {
+    const std::vector<ScriptScenario> scenarios = {
+        {"copy", "copy a b\r\n", {{"a", "A"}}, {}, {{"b", "A"}}, {}},
+        {"rename, ren and move", "RENAME a b\r\nren b c\r\nMove c d\r\n", {{"a", "A"}}, {}, {{"d", "A"}},
+         {"a", "b", "c"}},
+        {"del and delete", "DEL a\r\ndelete b\r\n", {{"a", "A"}, {"b", "B"}}, {}, {}, {"a", "b"}},
+        // The files afterwards are looked at from the folder the script changed to.
+        {"md, mkdir, cd and chdir", "MD one\r\nCD one\r\nmkdir two\r\nchdir two\r\nCOPY ..\\..\\a here\r\n",
+         {{"a", "A"}}, {}, {{"here", "A"}, {"..\\..\\a", "A"}}, {}},
+        {"archive tools by name, also behind a folder and with .exe",
+         "Pictor\r\nC:\\Tools\\PICTOR.EXE /x a.fsh b\r\ntools\\Arcon.exe /x a.big c\r\narcon\r\n", {},
+         {"Pictor Error: Unknown syntax - maybe old version?", "Pictor Error: Unknown syntax - maybe old version?",
+          "Arcon Error: Unknown syntax", "Arcon Error: Unknown syntax"},
+         {}, {}},
+    };
+    for (const ScriptScenario& scenario : scenarios) {
+        CScriptHarness harness;
+        EXPECT_TRUE(RunScenario(scenario, harness));
+        EXPECT_TRUE(harness.m_starter.m_starts.empty()) << scenario.name;
+    }
+    // Words that only resemble a command are programs.
+    CTempDir dir;
+    CScriptHarness harness;
+    EXPECT_TRUE(harness.RunText("COPYX a b\r\nPictor.exe.bak x\r\nIFF x\r\n"));
+    ASSERT_EQ(harness.m_starter.m_starts.size(), 3u);
+    EXPECT_EQ(harness.m_starter.m_starts[1].file, "Pictor.exe.bak");
+}
+
 TEST_F(Interpreter, OptionBlocks) {
     RunAll({
         {"an undeclared option skips its block, ignored lines stay ignored, the next option line is obeyed",
