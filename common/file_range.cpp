@@ -36,9 +36,9 @@ bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nE
     std::vector<char> block(static_cast<size_t>(g_nCopyBlockSize));
     while (nStart < nEnd) {
         const int32_t len = std::min(g_nCopyBlockSize, nEnd - nStart);
-        std::memset(block.data(), 0, block.size());
-        // A short read leaves zeros in the block: the range is always written whole.
-        (void)std::fread(block.data(), 1, static_cast<size_t>(len), pIn);
+        // What a short read leaves unfilled becomes zeros: the range is always written whole.
+        const size_t got = std::fread(block.data(), 1, static_cast<size_t>(len), pIn);
+        if (got < static_cast<size_t>(len)) std::memset(block.data() + got, 0, static_cast<size_t>(len) - got);
         (void)std::fwrite(block.data(), 1, static_cast<size_t>(len), pOut);
         nStart += len;
     }
