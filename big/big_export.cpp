@@ -22,6 +22,9 @@ bool CBigFile::Export(const char* pszPattern) {
         if (!IsSafeExportName(entry.m_szName)) {
             // A name from the archive must not place a file outside the folder the user is in.
             pszError = "Invalid file name";
+        } else if (PlatSameFile(entry.m_szName, m_strPath.c_str())) {
+            // Creating the output would empty the archive that the entry is read from.
+            pszError = "Can't export into the archive itself";
         } else if (FILE* pOut = PlatOpenFile(entry.m_szName, "wb")) {
             // The copy routine takes 32-bit signed offsets; a range beyond them cannot be read.
             const unsigned long long nEnd = static_cast<unsigned long long>(entry.m_nOffset) + entry.m_nSize;

@@ -96,6 +96,23 @@ TEST(BigExport, RefusesNamesThatLeaveTheFolder) {
     EXPECT_FALSE(FileExistsAt("up.dat"));
 }
 
+// An entry named like the archive would empty the archive it is read from.
+TEST(BigExport, NeverWritesIntoTheArchiveItself) {
+    CTempDir dir;
+    BigFixture f;
+    f.Add("self.big", PatternBytes(7, 1)).Add("other.dat", PatternBytes(4, 2));
+    WriteBigFixture("self.big", f);
+    const std::vector<unsigned char> original = ReadFileBytes("self.big");
+    CBigReportCapture report;
+    CBigFile big;
+    ASSERT_TRUE(big.Open("self.big", 2));
+    EXPECT_TRUE(big.Export("*"));
+    EXPECT_EQ(ReadFileBytes("self.big"), original);
+    EXPECT_EQ(ReadFileBytes("other.dat"), PatternBytes(4, 2));
+    EXPECT_EQ(report.Logged(),
+              std::vector<std::string>{"Exporting self.big... (7 Bytes)Can't export into the archive itself"});
+}
+
 TEST(BigExport, UnreadableRangeIsAWriteError) {
     CTempDir dir;
     BigFixture f;
