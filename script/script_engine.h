@@ -1,8 +1,8 @@
 // script_engine.h: the built-in interpreter of patch scripts, a subset of DOS batch with option tags on REM
 // lines. One engine is reused for every script; it holds at most one loaded script.
 #pragma once
-// <climits> is included before the line limit is declared: glibc's <climits> defines a LINE_MAX macro of its
-// own, which would otherwise replace the engine's constant in any file that includes both.
+// glibc's <climits> defines a LINE_MAX macro of its own. It is included first and the macro removed, so that a
+// later include (guarded, so it adds nothing) cannot replace the engine's constant.
 #include <climits>
 #include <atomic>
 #include <cstddef>
