@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "big/big_file.h"
+#include "common/report_line.h"
 
 ILogList* g_pBigLog = nullptr;
 
@@ -18,11 +19,5 @@ void SetBigReportStyle(BigReportStyle style, FILE* pConsole) {
 void CBigFile::ReportLine(const char* pszText, bool bError) {
     if (!pszText) return;
     if (bError) ++m_nErrorLines;
-    if (g_style == BigReportStyle::Console) {
-        std::fprintf(g_pConsole, "%s%s\r\n", bError ? "ERROR: " : "", pszText);
-        std::fflush(g_pConsole);
-        return;
-    }
-    // The GUI log shows errors only; progress lines would drown them during a switch.
-    if (bError && g_pBigLog) g_pBigLog->AddLine(pszText);
+    WriteReportLine(pszText, bError, g_style == BigReportStyle::Console ? g_pConsole : nullptr, g_pBigLog);
 }

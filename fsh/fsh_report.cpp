@@ -1,5 +1,6 @@
 #include "fsh/fsh_report.h"
 
+#include "common/report_line.h"
 #include "fsh/fsh_file.h"
 
 ILogList* g_pFshLog = nullptr;
@@ -20,13 +21,8 @@ FshReportStyle GetFshReportStyle() {
 }
 
 void FshReportLine(const char* pszText, bool bError) {
-    if (!pszText) return;
-    if (g_style == FshReportStyle::Console) {
-        FILE* out = g_pConsole ? g_pConsole : stdout;
-        std::fprintf(out, "%s%s\r\n", bError ? "ERROR: " : "", pszText);
-        return;
-    }
-    if (g_pFshLog && bError) g_pFshLog->AddLine(pszText);
+    FILE* pConsole = g_style == FshReportStyle::Console ? (g_pConsole ? g_pConsole : stdout) : nullptr;
+    WriteReportLine(pszText, bError, pConsole, g_pFshLog);
 }
 
 void CFshFile::ReportLine(const char* pszText, bool bError) const {
