@@ -9,14 +9,7 @@ arcon=$2
 shift 2
 emulator=("$@")
 
-be32() {
-    local v=$(( $1 & 0xFFFFFFFF ))
-    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v >> 24 & 255)) $((v >> 16 & 255)) $((v >> 8 & 255)) $((v & 255)))"
-}
-
-fill() {
-    head -c "$1" /dev/zero | tr '\0' "$2"
-}
+. "$(dirname "$0")/../bytes.sh"
 
 # data.big (and its copy orig.big): 'a.dat' 5 bytes at 64, 'sub\b.txt' 3 bytes at 72, 'c.fsh' 12 bytes at 80 (the last); 92 in all.
 make_fixtures() {

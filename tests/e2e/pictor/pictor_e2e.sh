@@ -8,15 +8,7 @@ pictor=$2
 shift 2
 emulator=("$@")
 
-le32() {
-    local v=$(( $1 & 0xFFFFFFFF ))
-    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $((v & 255)) $((v >> 8 & 255)) $((v >> 16 & 255)) $((v >> 24 & 255)))"
-}
-
-# fill COUNT CHAR: COUNT bytes of one character.
-fill() {
-    head -c "$1" /dev/zero | tr '\0' "$2"
-}
+. "$(dirname "$0")/../bytes.sh"
 
 # pics.fsh: 'abcd' 1024 bytes at 0x40 (after a 24-byte gap), 'AB12' 100 bytes, 'zz' 12 bytes; 1200 in all.
 # src.fsh: 's1' 8 bytes, 'big' 40 bytes, 'e0' empty at the end. empty.fsh: no pictures. bad.fsh: not an archive.
