@@ -9,6 +9,7 @@
 
 #include "big/big_file.h"
 #include "platform/files.h"
+#include "tests/fuzz/fuzz_scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -22,14 +23,9 @@ fs::path g_scratch;
 fs::path g_home;
 
 void MakeScratch() {
-    std::random_device random;
     g_home = fs::current_path();
-    g_scratch = fs::temp_directory_path() / ("fuzz_big_" + std::to_string(random()));
+    g_scratch = FuzzScratch("fuzz_big");
     fs::create_directories(g_scratch / "out");
-    std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(g_scratch, ec);
-    });
 }
 
 void WriteFile(const char* path, const uint8_t* data, size_t size) {

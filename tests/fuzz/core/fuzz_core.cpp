@@ -16,47 +16,34 @@
 #include "core/sound.h"
 #include "lang/lang.h"
 #include "platform/files.h"
+#include "tests/fuzz/fuzz_scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr size_t kMaxInput = 64 * 1024;
 
-void Check(bool bOk) {
-    if (!bOk) __builtin_trap();
-}
-
 fs::path g_scratch;
 std::string g_prog;
 std::string g_game;
 
-void RemoveScratch() {
-    std::error_code ec;
-    fs::current_path(g_scratch.parent_path(), ec);
-    fs::remove_all(g_scratch, ec);
-}
-
 void EnterScratch() {
-    std::random_device random;
-    std::error_code ec;
-    do g_scratch = fs::temp_directory_path() / ("fuzz_core_" + std::to_string(random()));
-    while (!fs::create_directory(g_scratch, ec));
-    Check(PlatChangeDir(g_scratch.string().c_str()));
-    std::atexit(RemoveScratch);
+    g_scratch = FuzzScratch("fuzz_core");
+    FuzzCheck(PlatChangeDir(g_scratch.string().c_str()));
     g_prog = (g_scratch / "prog").string();
     g_game = (g_scratch / "game").string();
-    Check(PlatMakeDir(g_prog.c_str()) && PlatMakeDir(g_game.c_str()) && PlatMakeDir((g_game + "/user").c_str()));
+    FuzzCheck(PlatMakeDir(g_prog.c_str()) && PlatMakeDir(g_game.c_str()) && PlatMakeDir((g_game + "/user").c_str()));
     // One save game, so that a switch reads the user file; no patch folders, so that every name resolves to
     // none and the switch ends without running anything.
     FILE* pSave = PlatOpenFile((g_game + "/user/game0000.01").c_str(), "wb");
-    Check(pSave != nullptr);
+    FuzzCheck(pSave != nullptr);
     std::fclose(pSave);
     SetLanguage(kLangEnglish);
 }
 
 void WriteInput(const std::string& path, const uint8_t* pData, size_t nSize) {
     FILE* pFile = PlatOpenFile(path.c_str(), "wb");
-    Check(pFile != nullptr);
+    FuzzCheck(pFile != nullptr);
     if (nSize) std::fwrite(pData, 1, nSize, pFile);
     std::fclose(pFile);
 }
@@ -70,16 +57,16 @@ void FuzzSettings(const uint8_t* pData, size_t nSize) {
     CSettings s;
     SafeCopy(s.m_szAppDir, sizeof(s.m_szAppDir), g_prog.c_str());
     s.Load();
-    Check(Terminated(s.m_szHome, sizeof(s.m_szHome)) && Terminated(s.m_szAway, sizeof(s.m_szAway)) &&
+    FuzzCheck(Terminated(s.m_szHome, sizeof(s.m_szHome)) && Terminated(s.m_szAway, sizeof(s.m_szAway)) &&
           Terminated(s.m_szDivision, sizeof(s.m_szDivision)) && Terminated(s.m_szShell, sizeof(s.m_szShell)));
     // What was loaded survives a save and a load unchanged (the language becomes the one shown).
     s.Save();
     CSettings again;
     SafeCopy(again.m_szAppDir, sizeof(again.m_szAppDir), g_prog.c_str());
     again.Load();
-    Check(std::strcmp(s.m_szHome, again.m_szHome) == 0 && std::strcmp(s.m_szAway, again.m_szAway) == 0 &&
+    FuzzCheck(std::strcmp(s.m_szHome, again.m_szHome) == 0 && std::strcmp(s.m_szAway, again.m_szAway) == 0 &&
           std::strcmp(s.m_szDivision, again.m_szDivision) == 0 && std::strcmp(s.m_szShell, again.m_szShell) == 0);
-    Check(s.m_nShowMode == again.m_nShowMode && s.m_nForceKey == again.m_nForceKey &&
+    FuzzCheck(s.m_nShowMode == again.m_nShowMode && s.m_nForceKey == again.m_nForceKey &&
           s.m_bStartGame == again.m_bStartGame && s.m_bAutoActivate == again.m_bAutoActivate &&
           s.m_bInternal == again.m_bInternal && again.m_nLanguage == kLangEnglish);
 }
@@ -94,20 +81,20 @@ void FuzzUserFile(const uint8_t* pData, size_t nSize) {
     CPatcher patcher;
     patcher.AttachSettings(&s);
     patcher.Switch(nullptr, nullptr, nullptr, false);
-    Check(s.m_szHome[0] == '\0' && s.m_szAway[0] == '\0' && s.m_szDivision[0] == '\0');
+    FuzzCheck(s.m_szHome[0] == '\0' && s.m_szAway[0] == '\0' && s.m_szDivision[0] == '\0');
 
     FILE* pFile = PlatOpenFile(userFile.c_str(), "rb");
-    Check(pFile != nullptr);
+    FuzzCheck(pFile != nullptr);
     for (long nRecord = 0; nRecord < static_cast<long>(nSize); nRecord += kUserRecordSize) {
         for (long nOffset : {kHomeNameOffset, kAwayNameOffset, kDivisionNameOffset}) {
             char szName[21] = {};
-            Check(std::fseek(pFile, nRecord + nOffset, SEEK_SET) == 0);
+            FuzzCheck(std::fseek(pFile, nRecord + nOffset, SEEK_SET) == 0);
             CPatcher::ReadTeamName(pFile, szName);
             const size_t nLen = std::strlen(szName);
-            Check(nLen <= 19 && (nLen == 0 || szName[nLen - 1] != ' '));
+            FuzzCheck(nLen <= 19 && (nLen == 0 || szName[nLen - 1] != ' '));
             char szFolder[kMaxPath];
             if (FormPatchFolder(g_prog.c_str(), szName, false, szFolder))
-                Check(std::strncmp(szFolder, g_prog.c_str(), g_prog.size()) == 0 &&
+                FuzzCheck(std::strncmp(szFolder, g_prog.c_str(), g_prog.size()) == 0 &&
                       std::strpbrk(szFolder + g_prog.size() + 7, "\\/:") == nullptr);
         }
     }
@@ -127,7 +114,7 @@ void FuzzWave(const uint8_t* pData, size_t nSize) {
     CSound sound;
     sound.SetDevice(&device);
     const bool bLoaded = sound.LoadWave((g_prog + "/Ok.wav").c_str());
-    Check(bLoaded == (nSize >= 12 && std::memcmp(pData, "RIFF", 4) == 0 && std::memcmp(pData + 8, "WAVE", 4) == 0));
+    FuzzCheck(bLoaded == (nSize >= 12 && std::memcmp(pData, "RIFF", 4) == 0 && std::memcmp(pData + 8, "WAVE", 4) == 0));
     sound.Play();
 }
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
+#include "tests/fuzz/fuzz_scratch.h"
 #include "tests/support/fsh_writer.h"
 
 namespace fs = std::filesystem;
@@ -21,25 +22,8 @@ constexpr size_t kMaxInput = 64 * 1024;
 // Sizes come from the header: above this the export and rebuild would only write zeros for long.
 constexpr int64_t kMaxBytesMoved = 1 << 20;
 
-void Check(bool bOk) {
-    if (!bOk) __builtin_trap();
-}
-
-fs::path g_scratch;
-
-void RemoveScratch() {
-    std::error_code ec;
-    fs::current_path(g_scratch.parent_path(), ec);
-    fs::remove_all(g_scratch, ec);
-}
-
 void EnterScratch() {
-    std::random_device random;
-    std::error_code ec;
-    do g_scratch = fs::temp_directory_path() / ("fuzz_fsh_" + std::to_string(random()));
-    while (!fs::create_directory(g_scratch, ec));
-    Check(PlatChangeDir(g_scratch.string().c_str()));
-    std::atexit(RemoveScratch);
+    FuzzCheck(PlatChangeDir(FuzzScratch("fuzz_fsh").string().c_str()));
 }
 
 int64_t BytesMoved(const CFshFile& fsh) {
@@ -72,15 +56,15 @@ FshBytes ReadAll(const char* pszPath) {
 void CheckRebuilt(int nExpectedMin) {
     const FshBytes after = ReadAll("in.fsh");
     CFshFile fsh;
-    Check(fsh.Open("in.fsh", kFshModeRead));
-    Check(std::memcmp(fsh.GetHeader().m_achDirId, "GIMX", 4) == 0);
-    Check(static_cast<size_t>(fsh.GetHeader().m_nArchiveSize) == after.size());
-    Check(fsh.GetCount() >= nExpectedMin);
+    FuzzCheck(fsh.Open("in.fsh", kFshModeRead));
+    FuzzCheck(std::memcmp(fsh.GetHeader().m_achDirId, "GIMX", 4) == 0);
+    FuzzCheck(static_cast<size_t>(fsh.GetHeader().m_nArchiveSize) == after.size());
+    FuzzCheck(fsh.GetCount() >= nExpectedMin);
     const int64_t nDirEnd = 16 + 8 * static_cast<int64_t>(fsh.GetCount());
     for (int i = 0; i < fsh.GetCount(); ++i) {
         const FshEntry* e = fsh.GetEntry(i);
-        Check(e->m_nOffset % 8 == 0 && e->m_nOffset >= nDirEnd && e->m_nSize >= 1);
-        Check(static_cast<int64_t>(e->m_nOffset) + e->m_nSize <= static_cast<int64_t>(after.size()));
+        FuzzCheck(e->m_nOffset % 8 == 0 && e->m_nOffset >= nDirEnd && e->m_nSize >= 1);
+        FuzzCheck(static_cast<int64_t>(e->m_nOffset) + e->m_nSize <= static_cast<int64_t>(after.size()));
     }
 }
 
@@ -114,14 +98,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > kMaxInput) return 0;
     fs::remove_all("w");
     fs::create_directory("w");
-    Check(PlatChangeDir("w"));
-    Check(WriteFshBytes("in.fsh", FshBytes(data, data + size)));
-    Check(WriteFshBytes("ab.bin", FshPicture(size % 37, 5)));
+    FuzzCheck(PlatChangeDir("w"));
+    FuzzCheck(WriteFshBytes("in.fsh", FshBytes(data, data + size)));
+    FuzzCheck(WriteFshBytes("ab.bin", FshPicture(size % 37, 5)));
     {
         CFshFile fsh;
         if (fsh.Open("in.fsh", kFshModeModify)) {
             for (int i = fsh.FindMatch("*", 0); i != -1; i = fsh.FindMatch("*", i + 1))
-                Check(fsh.GetEntry(i)->m_nSize == fsh.GetRoom(i));
+                FuzzCheck(fsh.GetEntry(i)->m_nSize == fsh.GetRoom(i));
             if (BytesMoved(fsh) <= kMaxBytesMoved) {
                 fs::create_directory("out");
                 fsh.Export("*", "out\\p_*.raw");
@@ -138,6 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (bQueued && !flagged.bRebuildFailed) CheckRebuilt(nCount);
     }
     g_pFshLog = nullptr;
-    Check(PlatChangeDir(".."));
+    FuzzCheck(PlatChangeDir(".."));
     return 0;
 }

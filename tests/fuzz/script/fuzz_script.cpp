@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "script/script_engine.h"
 #include "script/shortcut_sink.h"
+#include "tests/fuzz/fuzz_scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -49,21 +50,7 @@ public:
 };
 
 const fs::path& Scratch() {
-    static const fs::path s_path = [] {
-        std::random_device random;
-        fs::path p = fs::temp_directory_path() / ("fuzz_script_" + std::to_string(random()));
-        fs::create_directories(p);
-        // A plain copy of the path: the path object itself is gone by the time exit handlers run.
-        static char s_szCleanup[4096];
-        std::snprintf(s_szCleanup, sizeof(s_szCleanup), "%s", p.string().c_str());
-        std::atexit([] {
-            std::error_code ec;
-            fs::current_path(fs::temp_directory_path(), ec);
-            fs::remove_all(s_szCleanup, ec);
-        });
-        return p;
-    }();
-    return s_path;
+    return FuzzScratch("fuzz_script");
 }
 
 // Each input starts in an empty scratch folder, so a crash replays alone.

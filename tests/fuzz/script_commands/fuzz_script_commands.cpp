@@ -14,6 +14,7 @@
 #include "platform/shell_link.h"
 #include "script/script_engine.h"
 #include "script/shortcut_paths.h"
+#include "tests/fuzz/fuzz_scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -32,20 +33,11 @@ public:
 };
 
 const fs::path& Scratch() {
-    static const fs::path s_path = [] {
-        std::random_device random;
-        fs::path p = fs::temp_directory_path() / ("fuzz_script_commands_" + std::to_string(random()));
+    static const fs::path& s_path = [] () -> const fs::path& {
+        const fs::path& p = FuzzScratch("fuzz_script_commands");
         fs::create_directories(p / "cfg");
         setenv("HOME", p.string().c_str(), 1);
         setenv("XDG_CONFIG_HOME", (p / "cfg").string().c_str(), 1);
-        // A plain copy of the path: the path object itself is gone by the time exit handlers run.
-        static char s_szCleanup[4096];
-        std::snprintf(s_szCleanup, sizeof(s_szCleanup), "%s", p.string().c_str());
-        std::atexit([] {
-            std::error_code ec;
-            fs::current_path(fs::temp_directory_path(), ec);
-            fs::remove_all(s_szCleanup, ec);
-        });
         return p;
     }();
     return s_path;
