@@ -10,6 +10,7 @@ shift 2
 emulator=("$@")
 
 . "$(dirname "$0")/../bytes.sh"
+. "$(dirname "$0")/../cases.sh"
 
 # data.big (and its copy orig.big): 'a.dat' 5 bytes at 64, 'sub\b.txt' 3 bytes at 72, 'c.fsh' 12 bytes at 80 (the last); 92 in all.
 make_fixtures() {
@@ -47,40 +48,9 @@ list_rebuilt+=$'c.fsh                                    12 bytes at 0x00000060\
 list_rebuilt+=$'new.dat                                   4 bytes at 0x00000070\n'
 list_rebuilt+=$'[-- Statistics: 4 files with 24 bytes --]\n'
 
-passed=0
-failed=0
-
-# check NAME STATUS EXPECTED -- [@@ SETUP] ARGS... [;; ARGS...] [!! SHELL-CHECK]: runs Arcon once per argument
-# list in a fresh folder (after the SETUP command); the joined output must equal EXPECTED and the last run's
-# exit status STATUS.
+# check NAME STATUS EXPECTED -- ...: see run_case in cases.sh.
 check() {
-    local name=$1 want_status=$2 expected=$3
-    shift 4
-    local dir="$scratch/$name"
-    rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 2
-    make_fixtures
-    : > actual
-    local args=() post=""
-    while [ $# -gt 0 ]; do
-        case $1 in
-            ';;') "${emulator[@]}" "$arcon" "${args[@]}" < /dev/null >> actual 2> stderr; args=() ;;
-            '!!') post=$2; shift ;;
-            '@@') eval "$2"; shift ;;
-            *) args+=("$1") ;;
-        esac
-        shift
-    done
-    "${emulator[@]}" "$arcon" "${args[@]}" < /dev/null >> actual 2> stderr
-    local status=$?
-    printf '%s' "$expected" > expected
-    if cmp -s expected actual && [ "$status" -eq "$want_status" ] && { [ -z "$post" ] || eval "$post"; }; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL: $name (status $status, wanted $want_status)"
-        diff <(od -c expected) <(od -c actual) | head -20
-        [ -n "$post" ] && echo "check: $post"
-    fi
+    run_case "$arcon" "$@"
 }
 
 # Usage and bad usage.

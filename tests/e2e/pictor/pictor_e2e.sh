@@ -9,6 +9,7 @@ shift 2
 emulator=("$@")
 
 . "$(dirname "$0")/../bytes.sh"
+. "$(dirname "$0")/../cases.sh"
 
 # pics.fsh: 'abcd' 1024 bytes at 0x40 (after a 24-byte gap), 'AB12' 100 bytes, 'zz' 12 bytes; 1200 in all.
 # src.fsh: 's1' 8 bytes, 'big' 40 bytes, 'e0' empty at the end. empty.fsh: no pictures. bad.fsh: not an archive.
@@ -43,38 +44,9 @@ list_all+=$'    AB12        100 bytes at 0x00000440\n'
 list_all+=$'      zz         12 bytes at 0x000004A4\n'
 list_all+=$'[-- Statistics: 3 files with 1136 bytes --]\n'
 
-passed=0
-failed=0
-
-# check NAME EXPECTED -- ARGS... [;; ARGS...]: runs Pictor once per argument list (split by ';;') in a fresh
-# folder and compares the joined output with EXPECTED. A case may end with a shell check after '!!'.
+# check NAME EXPECTED -- ...: Pictor always ends with status 0; see run_case in cases.sh.
 check() {
-    local name=$1 expected=$2
-    shift 3
-    local dir="$scratch/$name"
-    rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 2
-    make_fixtures
-    : > actual
-    local args=() post=""
-    while [ $# -gt 0 ]; do
-        case $1 in
-            ';;') "${emulator[@]}" "$pictor" "${args[@]}" < /dev/null >> actual 2> stderr; args=() ;;
-            '!!') post=$2; shift ;;
-            *) args+=("$1") ;;
-        esac
-        shift
-    done
-    "${emulator[@]}" "$pictor" "${args[@]}" < /dev/null >> actual 2> stderr
-    local status=$?
-    printf '%s' "$expected" > expected
-    if cmp -s expected actual && [ $status -eq 0 ] && { [ -z "$post" ] || eval "$post"; }; then
-        passed=$((passed + 1))
-    else
-        failed=$((failed + 1))
-        echo "FAIL $name (exit status $status${post:+, check: $post})"
-        diff <(od -c expected) <(od -c actual) | head -40
-    fi
-    cd "$scratch" || exit 2
+    run_case "$pictor" "$1" 0 "$2" "${@:3}"
 }
 
 check no_arguments "$banner$usage" --
