@@ -24,3 +24,11 @@ bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision,
     }
     return true;
 }
+
+bool EnterProgramFolder(const char* pszAppDir) {
+    if (pszAppDir && std::strlen(pszAppDir) == 2 && pszAppDir[1] == ':') {
+        const char szRoot[] = {pszAppDir[0], ':', '\\', '\0'};
+        return PlatChangeDir(szRoot);
+    }
+    return PlatChangeDir(pszAppDir);
+}

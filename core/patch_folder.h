@@ -8,3 +8,7 @@
 bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut);
 
 bool IsPlainFolderName(const char* pszName);
+
+// Makes the program folder current. A program folder at a drive root is kept as "C:", which by itself names the
+// folder last current on that drive (a patch folder, after a switch), so its root is entered instead.
+bool EnterProgramFolder(const char* pszAppDir);

@@ -6,6 +6,7 @@
 
 #include "common/byte_reader.h"
 #include "common/text.h"
+#include "core/patch_folder.h"
 #include "lang/lang.h"
 
 namespace {
@@ -65,7 +66,7 @@ CSettings::CSettings()
 }
 
 void CSettings::Load() {
-    PlatChangeDir(m_szAppDir);
+    EnterProgramFolder(m_szAppDir);
     FILE* pFile = PlatOpenFile(kSettingsFileName, "rb");
     if (!pFile) {
         m_bConfigFound = false;
@@ -91,7 +92,7 @@ void CSettings::Load() {
 }
 
 void CSettings::Save() {
-    PlatChangeDir(m_szAppDir);
+    EnterProgramFolder(m_szAppDir);
     m_nLanguage = g_nLanguage;
 
     uint8_t aData[kSettingsFileSize] = {};

@@ -101,7 +101,7 @@ void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszD
     m_bSkipReported = false;
     SwitchNow(pszHome, pszAway, pszDivision, bByHand);
     // Every way out leaves the program folder current, as the rest of the program expects.
-    PlatChangeDir(m_pSettings->m_szAppDir);
+    EnterProgramFolder(m_pSettings->m_szAppDir);
 }
 
 void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand) {
