@@ -8,7 +8,17 @@
 
 namespace {
 int32_t g_nCopyBlockSize = kCopyBlockKickora;
+
+// The source's size, or -1 when it cannot be told or does not fit a 32-bit range end. Where long has 32 bits
+// ftell cannot measure a file of 2 GiB or more, so a byte at offset 2^31 - 1 is what tells.
+int32_t SourceSize(FILE* pIn) {
+    if (std::fseek(pIn, INT32_MAX, SEEK_SET) != 0 || std::fgetc(pIn) != EOF) return -1;
+    std::clearerr(pIn);
+    if (std::fseek(pIn, 0, SEEK_END) != 0) return -1;
+    const long size = std::ftell(pIn);
+    return size < 0 || size > INT32_MAX ? -1 : static_cast<int32_t>(size);
 }
+}  // namespace
 
 void SetCopyBlockSize(int32_t nBytes) {
     if (nBytes > 0) g_nCopyBlockSize = nBytes;
@@ -22,13 +32,9 @@ bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nE
     if (!pOut || !pszPath || !*pszPath) return false;
     FILE* pIn = PlatOpenFile(pszPath, "rb");
     if (!pIn) return false;
-    if (nEnd == -1) {
-        // Sizes are 32-bit in both archive formats; a larger source is taken up to 2 GiB - 1.
-        std::fseek(pIn, 0, SEEK_END);
-        const long size = std::ftell(pIn);
-        nEnd = static_cast<int32_t>(std::min<long>(size < 0 ? 0 : size, INT32_MAX));
-    }
-    if (nStart > nEnd || nStart < 0) {
+    // A source too large for a 32-bit end is refused: a cut-off copy reported as done would lose data.
+    if (nEnd == -1) nEnd = SourceSize(pIn);
+    if (nEnd < 0 || nStart > nEnd || nStart < 0) {
         std::fclose(pIn);
         return false;
     }

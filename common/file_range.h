@@ -11,6 +11,7 @@ void SetCopyBlockSize(int32_t nBytes);
 int32_t GetCopyBlockSize();
 
 // Appends bytes nStart to nEnd of the file at pszPath (nEnd -1: the file's size) at pOut's current position.
-// False, with nothing written, when pOut or the path is missing or empty, the source cannot be opened, or
-// nStart > nEnd. A source shorter than the range yields zeros for the missing part.
+// False, with nothing written, when pOut or the path is missing or empty, the source cannot be opened, nStart
+// is negative or above nEnd, or nEnd is -1 and the source holds 2 GiB or more. A source shorter than the
+// range yields zeros for the missing part.
 bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nEnd);

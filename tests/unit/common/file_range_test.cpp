@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "common/file_range.h"
@@ -60,6 +61,33 @@ TEST(AppendFileRange, FailsBeforeWritingAnything) {
     EXPECT_TRUE(CopyInto("src.bin", -4, 10, &ok).empty());
     EXPECT_FALSE(ok);
     EXPECT_FALSE(AppendFileRange(nullptr, "src.bin", 0, -1));
+}
+
+// A source of 2 GiB or more has no 32-bit end: taking it "whole" would copy a cut-off or empty file and
+// call that success. The file is sparse, so the fixture costs no disk space.
+TEST(AppendFileRange, RefusesWholeSourcesBeyondTwoGiB) {
+    CTempDir dir;
+    std::error_code ec;
+    {
+        FILE* f = PlatOpenFile("huge.bin", "wb");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+    }
+    for (uintmax_t size : {uintmax_t{1} << 31, (uintmax_t{1} << 32) + 5}) {
+        std::filesystem::resize_file("huge.bin", size, ec);
+        if (ec) GTEST_SKIP() << "cannot make a sparse file: " << ec.message();
+        bool ok = true;
+        EXPECT_TRUE(CopyInto("huge.bin", 0, -1, &ok).empty()) << size;
+        EXPECT_FALSE(ok) << size;
+    }
+    // The largest size a range can express is still taken whole (only its last bytes are read back).
+    std::filesystem::resize_file("huge.bin", INT32_MAX, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    FILE* out = PlatOpenFile("out.bin", "w+b");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(AppendFileRange(out, "huge.bin", INT32_MAX - 3, -1));
+    EXPECT_EQ(std::ftell(out), 3);
+    std::fclose(out);
 }
 
 TEST(AppendFileRange, BlockBoundariesGiveTheSameBytes) {
