@@ -133,7 +133,9 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
         if (pszToken[0] == '/') continue;
         const char* pszName = pszToken[0] == '+' ? pszToken + 1 : pszToken;
         char szSource[kMaxPath];
-        FILE* pProbe = SafeCopy(szSource, sizeof(szSource), pszName) ? PlatOpenFile(szSource, "rb") : nullptr;
+        // Some systems open a folder for reading; copied, it would give filler bytes in place of data.
+        const bool bFile = SafeCopy(szSource, sizeof(szSource), pszName) && !PlatIsDirectory(szSource);
+        FILE* pProbe = bFile ? PlatOpenFile(szSource, "rb") : nullptr;
         if (!pProbe) {
             LogPair(*this, g_Lang.m_pszErrorCopying, pszToken, pszName);
             continue;

@@ -47,6 +47,9 @@ TEST_F(FileCommands, CopyJoinsSkipsSwitchesAndReportsMissingSources) {
         {"a folder is never a destination", "COPY a sub\r\n", {{"a", "1"}}, {"Error coping a"}, {}, {},
          {"sub"}},
         {"empty source gives an empty copy", "COPY empty out\r\n", {{"empty", ""}}, {}, {{"out", ""}}, {}},
+        // Read as a file a folder would give a copy of nothing but filler bytes.
+        {"a folder is never a source", "COPY a +sub out\r\n", {{"a", "1"}}, {"Error coping +sub (sub)"},
+         {{"out", "1"}}, {}, {"sub"}},
     });
 }
 
