@@ -9,16 +9,30 @@
 namespace {
 int32_t g_nCopyBlockSize = kCopyBlockKickora;
 
-// The source's size, or -1 when it cannot be told or does not fit a 32-bit range end. Where long has 32 bits
-// ftell cannot measure a file of 2 GiB or more, so a byte at offset 2^31 - 1 is what tells.
-int32_t SourceSize(FILE* pIn) {
-    if (std::fseek(pIn, INT32_MAX, SEEK_SET) != 0 || std::fgetc(pIn) != EOF) return -1;
+// Where long has 32 bits ftell cannot measure a file of 2 GiB or more, so a byte at offset 2^31 - 1 is what
+// tells. False also when the test cannot be made.
+bool HasByteBeyondRange(FILE* pIn) {
+    const bool bBeyond = std::fseek(pIn, INT32_MAX, SEEK_SET) == 0 && std::fgetc(pIn) != EOF;
     std::clearerr(pIn);
+    return bBeyond;
+}
+
+// The source's size, or -1 when it cannot be told or does not fit a 32-bit range end.
+int32_t SourceSize(FILE* pIn) {
+    if (HasByteBeyondRange(pIn)) return -1;
     if (std::fseek(pIn, 0, SEEK_END) != 0) return -1;
     const long size = std::ftell(pIn);
     return size < 0 || size > INT32_MAX ? -1 : static_cast<int32_t>(size);
 }
 }  // namespace
+
+bool IsFileBeyondRange(const char* pszPath) {
+    FILE* pIn = pszPath && *pszPath ? PlatOpenFile(pszPath, "rb") : nullptr;
+    if (!pIn) return false;
+    const bool bBeyond = HasByteBeyondRange(pIn);
+    std::fclose(pIn);
+    return bBeyond;
+}
 
 void SetCopyBlockSize(int32_t nBytes) {
     if (nBytes > 0) g_nCopyBlockSize = nBytes;

@@ -15,3 +15,6 @@ int32_t GetCopyBlockSize();
 // is negative or above nEnd, or nEnd is -1 and the source holds 2 GiB or more. A source shorter than the
 // range yields zeros for the missing part.
 bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nEnd);
+
+// True when the file at pszPath opens and holds 2 GiB or more, which no 32-bit range can reach the end of.
+bool IsFileBeyondRange(const char* pszPath);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/file_range.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
@@ -65,8 +66,9 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         } else {
             std::memcpy(id, pszIdPattern, strnlen(pszIdPattern, 4));
         }
-        // Pictures hold at most 2 GiB - 1 bytes: offsets are signed 32-bit.
-        if (file.nSizeLow > static_cast<uint32_t>(INT32_MAX)) {
+        // Pictures hold at most 2 GiB - 1 bytes: offsets are signed 32-bit. The search gives only the low 32
+        // bits of the size, which for a file of 4 GiB or more look like a small picture.
+        if (file.nSizeLow > static_cast<uint32_t>(INT32_MAX) || IsFileBeyondRange(source.c_str())) {
             std::snprintf(line, sizeof(line), "%s is too large for an FSH file", source.c_str());
             ReportLine(line, true);
             continue;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -317,6 +318,30 @@ TEST(FshImport, RefusalsAreFlagged) {
               "ERROR: File not open\r\n"
               "ERROR: Queueing ab (3 bytes)...no picture ID in the name\r\n"
               "ERROR: Can't open a.fsh for writing\r\n");
+}
+
+// The file search reports only the low 32 bits of a size: a file of 4 GiB + 5 bytes must not pass for a
+// 5-byte picture. The files are sparse, so they cost no disk space.
+TEST(FshImport, RefusesFilesOfTwoGiBOrMore) {
+    for (uintmax_t size : {uintmax_t{1} << 31, (uintmax_t{1} << 32) + 5}) {
+        SCOPED_TRACE(size);
+        CTempDir dir;
+        const FshBytes original = Packed({{"abcd", kOld1}});
+        ASSERT_TRUE(WriteFshBytes("a.fsh", original));
+        WriteFileBytes("abcd", {});
+        std::error_code ec;
+        std::filesystem::resize_file("abcd", size, ec);
+        if (ec) GTEST_SKIP() << "cannot make a sparse file: " << ec.message();
+        CFshConsoleCapture capture;
+        {
+            CFshFile fsh;
+            ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
+            EXPECT_TRUE(fsh.Import("abcd", nullptr));
+            EXPECT_EQ(fsh.GetQueue(), nullptr);
+        }
+        EXPECT_EQ(ReadFileBytes("a.fsh"), original);
+        EXPECT_EQ(capture.Text(), "ERROR: abcd is too large for an FSH file\r\n");
+    }
 }
 
 TEST(FshCopyFrom, InPlaceQueuedAndRefused) {
