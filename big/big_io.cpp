@@ -27,7 +27,11 @@ bool WriteBe32At(FILE* pFile, uint32_t nPos, uint32_t nValue) {
 bool MeasureFile(const char* pszPath, uint32_t* pnSize) {
     FILE* pFile = PlatOpenFile(pszPath, "rb");
     if (!pFile) return false;
-    const bool bSeek = std::fseek(pFile, 0, SEEK_END) == 0;
+    // Where long has 32 bits, ftell gives a file of 4 GiB or more as its low bits: a byte at offset
+    // 2 GiB - 1 tells a file too large before ftell is asked.
+    const bool bBelow2GiB = std::fseek(pFile, INT32_MAX, SEEK_SET) == 0 && std::fgetc(pFile) == EOF;
+    std::clearerr(pFile);
+    const bool bSeek = bBelow2GiB && std::fseek(pFile, 0, SEEK_END) == 0;
     const long nSize = bSeek ? std::ftell(pFile) : -1;
     std::fclose(pFile);
     if (nSize < 0 || nSize > INT32_MAX) return false;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "big/big_file.h"
@@ -297,6 +299,35 @@ TEST(BigImport, EntrySharingDataIsRebuiltNotOverwritten) {
     EXPECT_EQ(decoded.DataOf(after, 0), PatternBytes(40, 51));
     EXPECT_EQ(decoded.DataOf(after, 1), PatternBytes(10, 53));
     EXPECT_EQ(decoded.DataOf(after, 2), PatternBytes(8, 52));
+}
+
+// A source of 4 GiB or more: sizes are 32-bit, and both the search and a 32-bit ftell give only the low bits of
+// its size. The file is only given its length, which file systems keep sparse.
+TEST(BigImport, SourceOf4GiBOrMoreIsRefusedNotCut) {
+    struct Case {
+        const char* what;
+        uint64_t size;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"low bits above the room: queued, then refused by the rebuild", (uint64_t{1} << 32) + 40,
+         "Error importing mid.dat"},
+    };
+    for (const Case& c : cases) {
+        CTempDir dir;
+        WriteBigFixture("a.big", RoomFixture());
+        WriteFileBytes("huge.dat", {});
+        std::error_code ec;
+        std::filesystem::resize_file("huge.dat", c.size, ec);
+        if (ec) GTEST_SKIP() << "no file of 4 GiB can be made here: " << ec.message();
+        CBigReportCapture report;
+        CBigFile big;
+        ASSERT_TRUE(big.Open("a.big", 3)) << c.what;
+        ASSERT_TRUE(big.Import("huge.dat", "mid.dat")) << c.what;
+        big.Close();
+        EXPECT_EQ(ReadFileBytes("a.big"), RoomFixture().Build()) << c.what;
+        EXPECT_EQ(report.Logged(), std::vector<std::string>{c.line}) << c.what;
+    }
 }
 
 }  // namespace
