@@ -136,8 +136,11 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
     BigEntry& entry = *m_ppEntries[static_cast<size_t>(nIndex)];
     int nLen = std::snprintf(line, sizeof(line), "Importing %s (%u bytes) to %s...", pszSourcePath, nFileSize, pszName);
     if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
-    // Exactly the size that was measured against the room, even if the file has grown since.
-    bool bOk = nFileSize <= static_cast<uint32_t>(INT32_MAX) && SeekTo(pArchive, entry.m_nOffset) &&
+    // Exactly the size that was measured against the room, even if the file has grown since. The search
+    // gives only the low 32 bits of a size: a file of 4 GiB or more must not go in cut to them.
+    uint32_t nWholeSize = 0;
+    bool bOk = nFileSize <= static_cast<uint32_t>(INT32_MAX) && MeasureFile(pszSourcePath, &nWholeSize) &&
+               SeekTo(pArchive, entry.m_nOffset) &&
                AppendFileRange(pArchive, pszSourcePath, 0, static_cast<int32_t>(nFileSize));
     if (bOk) {
         if (!bLast && nFileSize < nRoom) WriteZeros(pArchive, nRoom - nFileSize);

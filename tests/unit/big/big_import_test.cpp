@@ -310,6 +310,8 @@ TEST(BigImport, SourceOf4GiBOrMoreIsRefusedNotCut) {
         std::string line;
     };
     const Case cases[] = {
+        {"low bits within the room: refused in place", (uint64_t{1} << 32) + 5,
+         "Importing huge.dat (5 bytes) to mid.dat...error while importing"},
         {"low bits above the room: queued, then refused by the rebuild", (uint64_t{1} << 32) + 40,
          "Error importing mid.dat"},
     };
