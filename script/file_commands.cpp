@@ -42,6 +42,14 @@ void FolderOf(const char* pszPath, char* pszOut) {
         pszSlash[0] = '\0';
 }
 
+// An existing file that may be overwritten: not read-only and not held by a program that forbids writing.
+bool CanWriteInto(const char* pszPath) {
+    FILE* pProbe = PlatOpenFile(pszPath, "r+b");
+    if (!pProbe) return false;
+    std::fclose(pProbe);
+    return true;
+}
+
 // The joined result is written into a temporary file beside the destination and replaces it only at the end,
 // so a destination that is also a source ("COPY a +b a") is read whole before it is replaced.
 class CCopyTarget {
@@ -59,11 +67,7 @@ public:
         if (PlatIsDirectory(m_pszDestination)) return false;
         // Nor may a destination that cannot be written (read-only, held by the game): a replace by rename
         // would get past what writing into it would not.
-        if (PlatFileExists(m_pszDestination)) {
-            FILE* pProbe = PlatOpenFile(m_pszDestination, "r+b");
-            if (!pProbe) return false;
-            std::fclose(pProbe);
-        }
+        if (PlatFileExists(m_pszDestination) && !CanWriteInto(m_pszDestination)) return false;
         char szFolder[kMaxPath];
         FolderOf(m_pszDestination, szFolder);
         if (!PlatCreateTempFile(szFolder, "cpy", m_szTemp)) {
@@ -171,7 +175,9 @@ void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
 
     RenameResult result = PlatRenameFile(szSource, pszDestination);
     // An existing file is replaced; a folder never is, and a missing source must not cost the destination.
-    if (result == RenameResult::DestinationExists && !PlatIsDirectory(pszDestination) && PlatFileExists(szSource)) {
+    // A read-only destination stays, as its deletion would be refused; a replace by rename would get past that.
+    if (result == RenameResult::DestinationExists && !PlatIsDirectory(pszDestination) && PlatFileExists(szSource) &&
+        CanWriteInto(pszDestination)) {
         // The atomic replace also covers a destination that is the source itself under another spelling,
         // where deleting it first would lose the file.
         if (PlatReplaceFile(szSource, pszDestination)) return;
