@@ -1,6 +1,7 @@
 // fsh_reader.cpp: opening an archive, its directory in memory, and the derived picture sizes.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "common/byte_reader.h"
 #include "common/text.h"
@@ -43,8 +44,11 @@ bool CFshFile::CheckPathLength(const char* pszPath) const {
     return false;
 }
 
-bool CFshFile::Open(const char* pszPath, int nMode) {
-    if (!pszPath || nMode == 0) return false;
+bool CFshFile::Open(const char* pszPathArg, int nMode) {
+    if (!pszPathArg || nMode == 0) return false;
+    // Close frees the stored path, which may be the very string given (reopening the same archive).
+    const std::string path(pszPathArg);
+    const char* pszPath = path.c_str();
     Close();
     if (!CheckPathLength(pszPath)) return false;
 

@@ -381,6 +381,21 @@ TEST(FshCopyFrom, FailedCopyIntoPlaceIsAnError) {
     EXPECT_EQ(capture.Text(), "ERROR: Importing abcd from gone.fsh...error while importing\r\n");
 }
 
+// Reopening by the object's own stored path must not read it after Close has released it.
+TEST(FshOpen, ReopenByItsOwnPathAppliesTheQueue) {
+    CTempDir dir;
+    ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"old1", kOld1}})));
+    WriteFileBytes("new", FshPicture(4, 9));
+    CFshConsoleCapture capture;
+    CFshFile fsh;
+    ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
+    EXPECT_TRUE(fsh.Import("new", nullptr));
+    ASSERT_TRUE(fsh.Open(fsh.GetPath(), kFshModeRead));
+    EXPECT_STREQ(fsh.GetPath(), "a.fsh");
+    EXPECT_EQ(fsh.GetCount(), 2);
+    EXPECT_EQ(fsh.FindId("new"), 1);
+}
+
 TEST(FshOpen, SecondOpenAppliesTheFirstArchivesQueue) {
     CTempDir dir;
     ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"abcd", kOld1}})));
