@@ -139,7 +139,7 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
     // Exactly the size that was measured against the room, even if the file has grown since. The search
     // gives only the low 32 bits of a size: a file of 4 GiB or more must not go in cut to them.
     uint32_t nWholeSize = 0;
-    bool bOk = nFileSize <= static_cast<uint32_t>(INT32_MAX) && MeasureFile(pszSourcePath, &nWholeSize) &&
+    bool bOk = nFileSize <= static_cast<uint32_t>(INT32_MAX) && MeasureRangeSource(pszSourcePath, &nWholeSize) &&
                SeekTo(pArchive, entry.m_nOffset) &&
                AppendFileRange(pArchive, pszSourcePath, 0, static_cast<int32_t>(nFileSize));
     if (bOk) {

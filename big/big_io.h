@@ -7,5 +7,3 @@
 bool SeekTo(FILE* pFile, uint32_t nPos);
 void WriteZeros(FILE* pFile, uint32_t nCount);
 bool WriteBe32At(FILE* pFile, uint32_t nPos, uint32_t nValue);
-// Size of a readable file that the copy routine can take whole (below 2 GiB).
-bool MeasureFile(const char* pszPath, uint32_t* pnSize);

@@ -52,7 +52,7 @@ bool CBigFile::Rebuild() {
     nPos += 2;
     for (NewEntry& e : entries) {
         if (e.pQueued) {
-            if (!MeasureFile(e.pQueued->m_szPath, &e.nSize)) {
+            if (!MeasureRangeSource(e.pQueued->m_szPath, &e.nSize)) {
                 std::snprintf(line, sizeof(line), "Error importing %s", e.pszName);
                 ReportLine(line, true);
                 return false;

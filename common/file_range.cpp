@@ -34,6 +34,16 @@ bool IsFileBeyondRange(const char* pszPath) {
     return bBeyond;
 }
 
+bool MeasureRangeSource(const char* pszPath, uint32_t* pnSize) {
+    FILE* pIn = pszPath && *pszPath ? PlatOpenFile(pszPath, "rb") : nullptr;
+    if (!pIn) return false;
+    const int32_t nSize = SourceSize(pIn);
+    std::fclose(pIn);
+    if (nSize < 0) return false;
+    *pnSize = static_cast<uint32_t>(nSize);
+    return true;
+}
+
 void SetCopyBlockSize(int32_t nBytes) {
     if (nBytes > 0) g_nCopyBlockSize = nBytes;
 }

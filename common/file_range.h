@@ -18,3 +18,6 @@ bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nE
 
 // True when the file at pszPath opens and holds 2 GiB or more, which no 32-bit range can reach the end of.
 bool IsFileBeyondRange(const char* pszPath);
+
+// The size of the file at pszPath when it opens and one range can take it whole (below 2 GiB); else false.
+bool MeasureRangeSource(const char* pszPath, uint32_t* pnSize);
