@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "platform/files.h"
 
@@ -63,13 +63,14 @@ bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nE
         return false;
     }
     std::fseek(pIn, nStart, SEEK_SET);
-    std::vector<char> block(static_cast<size_t>(g_nCopyBlockSize));
+    // Not value-initialised: every byte written is first read or zero-filled below.
+    std::unique_ptr<char[]> block(new char[static_cast<size_t>(g_nCopyBlockSize)]);
     while (nStart < nEnd) {
         const int32_t len = std::min(g_nCopyBlockSize, nEnd - nStart);
         // What a short read leaves unfilled becomes zeros: the range is always written whole.
-        const size_t got = std::fread(block.data(), 1, static_cast<size_t>(len), pIn);
-        if (got < static_cast<size_t>(len)) std::memset(block.data() + got, 0, static_cast<size_t>(len) - got);
-        (void)std::fwrite(block.data(), 1, static_cast<size_t>(len), pOut);
+        const size_t got = std::fread(block.get(), 1, static_cast<size_t>(len), pIn);
+        if (got < static_cast<size_t>(len)) std::memset(block.get() + got, 0, static_cast<size_t>(len) - got);
+        (void)std::fwrite(block.get(), 1, static_cast<size_t>(len), pOut);
         nStart += len;
     }
     std::fclose(pIn);
