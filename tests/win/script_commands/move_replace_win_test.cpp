@@ -1,12 +1,12 @@
 // MOVE onto a file that must not be replaced: the error line, both files as they were, no temporary file left.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/find_files.h"
 #include "tests/support/script_scenario.h"
+#include "tools/win_probe.h"
 
 namespace {
 
@@ -14,12 +14,10 @@ TEST(MoveReplaceWin, ReadOnlyDestinationIsReportedAndKept) {
     CTempDir dir;
     WriteFileText("a.txt", "new");
     WriteFileText("b.txt", "old");
-    ASSERT_TRUE(SetFileAttributesA("b.txt", FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(ProbeSetReadOnly("b.txt", true));
     // Wine run by the superuser lets it write into read-only files, and replace them, like any other.
-    HANDLE hWrite = CreateFileA("b.txt", GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (hWrite != INVALID_HANDLE_VALUE) {
-        CloseHandle(hWrite);
-        SetFileAttributesA("b.txt", FILE_ATTRIBUTE_NORMAL);
+    if (ProbeOpensForWriting("b.txt")) {
+        ProbeSetReadOnly("b.txt", false);
         GTEST_SKIP() << "read-only files are writable for this account";
     }
 
@@ -28,11 +26,11 @@ TEST(MoveReplaceWin, ReadOnlyDestinationIsReportedAndKept) {
     EXPECT_EQ(harness.m_log.m_lines, std::vector<std::string>{"Error renaming a.txt"});
     EXPECT_EQ(ReadFileString("a.txt"), "new");
     EXPECT_EQ(ReadFileString("b.txt"), "old");
-    EXPECT_NE(GetFileAttributesA("b.txt") & FILE_ATTRIBUTE_READONLY, 0u);
+    EXPECT_TRUE(ProbeIsReadOnly("b.txt"));
     std::vector<PlatFoundFile> found;
     PlatFindFiles("*.tmp", found);
     EXPECT_TRUE(found.empty());
-    SetFileAttributesA("b.txt", FILE_ATTRIBUTE_NORMAL);
+    ProbeSetReadOnly("b.txt", false);
 }
 
 }  // namespace

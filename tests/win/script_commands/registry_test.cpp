@@ -1,32 +1,19 @@
 // The registry read against keys written into each view of a real (Wine) registry.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 
 #include "platform/registry.h"
+#include "tools/win_probe.h"
 
 namespace {
 
 const char kKeyBase[] = "Software\\KickoraTests\\Registry";
 
-void WriteValue(REGSAM view, const std::string& key, const char* pszName, DWORD type, const std::string& data) {
-    HKEY hKey = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_WRITE | view, nullptr, &hKey,
-                              nullptr),
-              ERROR_SUCCESS)
-        << key;
-    ASSERT_EQ(RegSetValueExA(hKey, pszName, 0, type, reinterpret_cast<const BYTE*>(data.c_str()),
-                             static_cast<DWORD>(data.size() + 1)),
-              ERROR_SUCCESS);
-    RegCloseKey(hKey);
-}
-
 class RegistryViews : public ::testing::Test {
 protected:
     void TearDown() override {
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, "Software\\Wow6432Node\\KickoraTests");
-        RegDeleteTreeA(HKEY_LOCAL_MACHINE, "Software\\KickoraTests");
+        ProbeDeleteMachineTree("Software\\KickoraTests");
     }
 };
 
@@ -34,10 +21,10 @@ TEST_F(RegistryViews, ThirtyTwoBitViewIsAskedFirstThenSixtyFour) {
     const std::string both = std::string(kKeyBase) + "\\Both";
     const std::string only64 = std::string(kKeyBase) + "\\Only64";
     const std::string only32 = std::string(kKeyBase) + "\\Only32";
-    WriteValue(KEY_WOW64_32KEY, both, "Install Dir", REG_SZ, "C:\\From32");
-    WriteValue(KEY_WOW64_64KEY, both, "Install Dir", REG_SZ, "C:\\From64");
-    WriteValue(KEY_WOW64_64KEY, only64, "Install Dir", REG_SZ, "C:\\Only64");
-    WriteValue(KEY_WOW64_32KEY, only32, "Install Dir", REG_SZ, "C:\\Only32");
+    ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits32, both, "Install Dir", "C:\\From32"));
+    ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, both, "Install Dir", "C:\\From64"));
+    ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, only64, "Install Dir", "C:\\Only64"));
+    ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits32, only32, "Install Dir", "C:\\Only32"));
 
     char buf[260];
     ASSERT_TRUE(PlatReadRegistryString(RegRoot::LocalMachine, both.c_str(), "Install Dir", buf, sizeof(buf)));
@@ -54,14 +41,10 @@ TEST_F(RegistryViews, ThirtyTwoBitViewIsAskedFirstThenSixtyFour) {
 
 TEST_F(RegistryViews, ValuesThatDoNotFitOrAreNotTextAreRefused) {
     const std::string key = std::string(kKeyBase) + "\\Kinds";
-    WriteValue(KEY_WOW64_64KEY, key, "Long", REG_SZ, "0123456789");
-    WriteValue(KEY_WOW64_64KEY, key, "Fits", REG_SZ, "0123456");
-    WriteValue(KEY_WOW64_64KEY, key, "Expand", REG_EXPAND_SZ, "%SystemRoot%\\x");
-    HKEY hKey = nullptr;
-    ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_WRITE | KEY_WOW64_64KEY, &hKey), ERROR_SUCCESS);
-    const DWORD dw = 5;
-    RegSetValueExA(hKey, "Number", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dw), sizeof(dw));
-    RegCloseKey(hKey);
+    ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, key, "Long", "0123456789"));
+    ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, key, "Fits", "0123456"));
+    ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, key, "Expand", "%SystemRoot%\\x", true));
+    ASSERT_TRUE(ProbeWriteMachineNumber(ProbeView::Bits64, key, "Number", 5));
 
     char small[8];
     EXPECT_FALSE(PlatReadRegistryString(RegRoot::LocalMachine, key.c_str(), "Long", small, sizeof(small)));
@@ -70,9 +53,7 @@ TEST_F(RegistryViews, ValuesThatDoNotFitOrAreNotTextAreRefused) {
     char buf[260];
     EXPECT_FALSE(PlatReadRegistryString(RegRoot::LocalMachine, key.c_str(), "Number", buf, sizeof(buf)));
     ASSERT_TRUE(PlatReadRegistryString(RegRoot::LocalMachine, key.c_str(), "Expand", buf, sizeof(buf)));
-    char expected[260];
-    ExpandEnvironmentStringsA("%SystemRoot%\\x", expected, sizeof(expected));
-    EXPECT_STREQ(buf, expected);
+    EXPECT_EQ(buf, ProbeExpandEnvironment("%SystemRoot%\\x"));
 }
 
 }  // namespace

@@ -1,64 +1,17 @@
 // Real shortcuts on the prefix's desktop, read back through the shell link object.
 #include <gtest/gtest.h>
-#include <windows.h>
-#include <objbase.h>
-#include <shlobj.h>
 
 #include <string>
 
 #include "platform/shell_link.h"
+#include "platform/files.h"
 #include "tests/support/temp_dir.h"
+#include "tools/win_probe.h"
 
 namespace {
 
-std::string ShellFoldersDesktop() {
-    HKEY hKey = nullptr;
-    char buf[MAX_PATH] = "";
-    DWORD cb = sizeof(buf);
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
-                      KEY_READ, &hKey) == ERROR_SUCCESS) {
-        RegQueryValueExA(hKey, "Desktop", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &cb);
-        RegCloseKey(hKey);
-    }
-    return buf;
-}
-
-struct LinkValues {
-    std::string target;
-    std::string workDir;
-    std::string arguments;
-};
-
-bool LoadLink(const std::string& file, LinkValues& out) {
-    WCHAR wsz[MAX_PATH];
-    MultiByteToWideChar(CP_ACP, 0, file.c_str(), -1, wsz, MAX_PATH);
-    const HRESULT hrInit = CoInitialize(nullptr);
-    bool bLoaded = false;
-    IShellLinkA* pLink = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
-                                   reinterpret_cast<void**>(&pLink)))) {
-        IPersistFile* pFile = nullptr;
-        if (SUCCEEDED(pLink->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&pFile)))) {
-            if (SUCCEEDED(pFile->Load(wsz, STGM_READ))) {
-                char buf[MAX_PATH];
-                pLink->GetPath(buf, MAX_PATH, nullptr, SLGP_RAWPATH);
-                out.target = buf;
-                pLink->GetWorkingDirectory(buf, MAX_PATH);
-                out.workDir = buf;
-                pLink->GetArguments(buf, MAX_PATH);
-                out.arguments = buf;
-                bLoaded = true;
-            }
-            pFile->Release();
-        }
-        pLink->Release();
-    }
-    if (SUCCEEDED(hrInit)) CoUninitialize();
-    return bLoaded;
-}
-
 TEST(ShellLink, DesktopFolderComesFromShellFolders) {
-    const std::string expected = ShellFoldersDesktop();
+    const std::string expected = ProbeShellFoldersDesktop();
     ASSERT_FALSE(expected.empty());
     char buf[260];
     ASSERT_TRUE(PlatGetDesktopFolder(buf, sizeof(buf)));
@@ -73,9 +26,9 @@ TEST(ShellLink, WritesALinkFileThatLoadsBackAndIsReplaced) {
     const std::string workDir = dir.Path() + "\\tools";
     char desktop[260];
     ASSERT_TRUE(PlatGetDesktopFolder(desktop, sizeof(desktop)));
-    const std::string link = std::string(desktop) + "\\KickoraTestViewer" + std::to_string(GetCurrentProcessId());
+    const std::string link = std::string(desktop) + "\\KickoraTestViewer" + std::to_string(ProbeProcessId());
     const std::string file = link + ".lnk";
-    DeleteFileA(file.c_str());
+    PlatDeleteFile(file.c_str());
 
     ASSERT_TRUE(PlatCreateShortcut(link.c_str(), "C:\\elsewhere\\old.exe", "C:\\elsewhere"));
     ASSERT_TRUE(PlatCreateShortcut(link.c_str(), target.c_str(), workDir.c_str()));
@@ -86,12 +39,12 @@ TEST(ShellLink, WritesALinkFileThatLoadsBackAndIsReplaced) {
     EXPECT_EQ(bytes[2], 0x00);
     EXPECT_EQ(bytes[3], 0x00);
 
-    LinkValues values;
-    ASSERT_TRUE(LoadLink(file, values));
+    ProbeLink values;
+    ASSERT_TRUE(ProbeLoadLink(file, values));
     EXPECT_EQ(values.target, target);
     EXPECT_EQ(values.workDir, workDir);
     EXPECT_EQ(values.arguments, "");
-    EXPECT_TRUE(DeleteFileA(file.c_str()));
+    EXPECT_TRUE(PlatDeleteFile(file.c_str()));
 }
 
 TEST(ShellLink, NothingIsWrittenIntoAMissingFolder) {
