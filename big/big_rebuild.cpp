@@ -11,6 +11,7 @@
 #include "big/big_names.h"
 #include "common/byte_reader.h"
 #include "common/file_range.h"
+#include "common/replacement_file.h"
 
 namespace {
 
@@ -74,19 +75,16 @@ bool CBigFile::Rebuild() {
     // In the archive's own folder, so that the final replace never moves data between volumes.
     const int nFolder = FolderPartLength(m_strPath.c_str());
     const std::string folder = nFolder > 0 ? m_strPath.substr(0, static_cast<size_t>(nFolder)) : ".";
-    char szTemp[kMaxPath];
-    FILE* pOut = nullptr;
-    if (PlatCreateTempFile(folder.c_str(), "ar", szTemp)) {
-        pOut = PlatOpenFile(szTemp, "wb");
-        if (!pOut) PlatDeleteFile(szTemp);
-    }
-    if (!pOut) {
+    // The stream's buffer must outlive the stream, so it is made first.
+    std::vector<char> buffer(kRebuildBuffer);  // glibc ignores the size unless it is given the buffer
+    CReplacementFile output;
+    if (!output.Create(folder.c_str(), "ar")) {
         std::snprintf(line, sizeof(line), "Error: can't create a temporary file in %s", folder.c_str());
         ReportLine(line, true);
         return false;
     }
+    FILE* pOut = output.Stream();
     // Large writes: the data moves in blocks, but the padding between entries would split each of them.
-    std::vector<char> buffer(kRebuildBuffer);  // glibc ignores the size unless it is given the buffer
     std::setvbuf(pOut, buffer.data(), _IOFBF, buffer.size());
     ReportLine("Rebuilding file...", false);
 
@@ -127,18 +125,16 @@ bool CBigFile::Rebuild() {
         WriteZeros(pOut, PaddingAfter(static_cast<uint64_t>(e.nOffset) + e.nSize));
     }
 
-    bool bWritten = !pszFailed && !std::ferror(pOut) && PlatFlushToDisk(pOut);
-    bWritten = std::fclose(pOut) == 0 && bWritten;
+    const bool bWritten = !pszFailed && output.Finish();
     if (pszFailed) {
         std::snprintf(line, sizeof(line), "Error importing %s", pszFailed);
     } else if (!bWritten) {
         std::snprintf(line, sizeof(line), "Error while writing %s", m_strPath.c_str());
-    } else if (!PlatReplaceFile(szTemp, m_strPath.c_str())) {
+    } else if (!output.ReplaceTarget(m_strPath.c_str())) {
         std::snprintf(line, sizeof(line), "Error: can't replace %s", m_strPath.c_str());
     } else {
         return true;
     }
-    PlatDeleteFile(szTemp);
     ReportLine(line, true);
     return false;
 }

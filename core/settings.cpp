@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/byte_reader.h"
+#include "common/replacement_file.h"
 #include "common/text.h"
 #include "core/patch_folder.h"
 #include "lang/lang.h"
@@ -109,16 +110,9 @@ void CSettings::Save() {
     aData[kOffInternal] = m_bInternal ? 1 : 0;
 
     // Beside the old file, so that the replacement stays on one volume and is atomic.
-    char szTemp[kMaxPath];
-    if (!PlatCreateTempFile(".", kTempPrefix, szTemp)) return;
-    FILE* pFile = PlatOpenFile(szTemp, "wb");
-    bool bOk = pFile != nullptr;
-    if (pFile) {
-        bOk = std::fwrite(aData, 1, sizeof(aData), pFile) == sizeof(aData);
-        bOk = PlatFlushToDisk(pFile) && bOk;
-        bOk = std::fclose(pFile) == 0 && bOk;
-    }
-    if (!bOk || !PlatReplaceFile(szTemp, kSettingsFileName)) PlatDeleteFile(szTemp);
+    CReplacementFile output;
+    if (!output.Create(".", kTempPrefix)) return;
+    if (std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData)) output.CommitTo(kSettingsFileName);
 }
 
 void LogLine(const char* pszText) {

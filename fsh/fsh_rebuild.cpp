@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/byte_reader.h"
+#include "common/replacement_file.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
@@ -70,17 +71,15 @@ bool CFshFile::Rebuild() {
 
     char folder[kMaxPath];
     FshFolderOf(GetPath(), folder, sizeof(folder));
-    char tempPath[kMaxPath] = {};
-    FILE* pOut = nullptr;
-    if (PlatCreateTempFile(*folder ? folder : ".", "ar", tempPath)) pOut = PlatOpenFile(tempPath, "w+b");
-    if (!pOut) {
-        if (*tempPath) PlatDeleteFile(tempPath);
+    CReplacementFile output;
+    if (!output.Create(folder, "ar")) {
         std::snprintf(line, sizeof(line), "Can't create a temporary file to rebuild %s: queued pictures not imported",
                       GetPath());
         ReportLine(line, true);
         return false;
     }
     ReportLine("Rebuilding file...", false);
+    FILE* pOut = output.Stream();
 
     // Placeholders first; the real header and offsets are known only at the end.
     bool bOk = nDirectoryEnd <= INT32_MAX && WriteHeaderAndDirectory(pOut, entries, 0);
@@ -107,14 +106,10 @@ bool CFshFile::Rebuild() {
             bOk = false;
         }
     }
-    if (bOk) {
-        bOk = std::fseek(pOut, 0, SEEK_SET) == 0 && WriteHeaderAndDirectory(pOut, entries, static_cast<int32_t>(nPos));
-        bOk = PlatFlushToDisk(pOut) && !std::ferror(pOut) && bOk;
-    }
-    bOk = std::fclose(pOut) == 0 && bOk;
-    if (bOk) bOk = PlatReplaceFile(tempPath, GetPath());
+    bOk = bOk && std::fseek(pOut, 0, SEEK_SET) == 0 &&
+          WriteHeaderAndDirectory(pOut, entries, static_cast<int32_t>(nPos));
+    bOk = bOk && output.CommitTo(GetPath());
     if (!bOk) {
-        PlatDeleteFile(tempPath);
         std::snprintf(line, sizeof(line), "Rebuild failed: %s was left unchanged", GetPath());
         ReportLine(line, true);
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/file_range.h"
+#include "common/replacement_file.h"
 #include "common/text.h"
 #include "lang/lang.h"
 #include "platform/files.h"
@@ -55,12 +56,9 @@ bool CanWriteInto(const char* pszPath) {
 class CCopyTarget {
 public:
     explicit CCopyTarget(const char* pszDestination) : m_pszDestination(pszDestination) {}
-    ~CCopyTarget() { Discard(); }
-    CCopyTarget(const CCopyTarget&) = delete;
-    CCopyTarget& operator=(const CCopyTarget&) = delete;
 
-    bool IsOpen() const { return m_pFile != nullptr; }
-    FILE* File() const { return m_pFile; }
+    bool IsOpen() const { return m_output.Stream() != nullptr; }
+    FILE* File() const { return m_output.Stream(); }
 
     bool Create() {
         // A folder can never become the copy; "w+b" would refuse it at once, so this refuses it here.
@@ -70,41 +68,16 @@ public:
         if (PlatFileExists(m_pszDestination) && !CanWriteInto(m_pszDestination)) return false;
         char szFolder[kMaxPath];
         FolderOf(m_pszDestination, szFolder);
-        if (!PlatCreateTempFile(szFolder, "cpy", m_szTemp)) {
-            m_szTemp[0] = '\0';
-            return false;
-        }
-        m_pFile = PlatOpenFile(m_szTemp, "w+b");
-        if (!m_pFile) {
-            Discard();
-            return false;
-        }
-        return true;
+        return m_output.Create(szFolder, "cpy");
     }
 
     // Puts what was appended in place of the destination. False, with the destination as it was, when the
     // data could not all be written.
-    bool Commit() {
-        bool bOk = !std::ferror(m_pFile) && PlatFlushToDisk(m_pFile);
-        bOk = std::fclose(m_pFile) == 0 && bOk;
-        m_pFile = nullptr;
-        bOk = bOk && PlatReplaceFile(m_szTemp, m_pszDestination);
-        if (bOk) m_szTemp[0] = '\0';
-        Discard();
-        return bOk;
-    }
+    bool Commit() { return m_output.CommitTo(m_pszDestination); }
 
 private:
-    void Discard() {
-        if (m_pFile) std::fclose(m_pFile);
-        m_pFile = nullptr;
-        if (m_szTemp[0]) PlatDeleteFile(m_szTemp);
-        m_szTemp[0] = '\0';
-    }
-
     const char* m_pszDestination;
-    FILE* m_pFile = nullptr;
-    char m_szTemp[kMaxPath] = "";
+    CReplacementFile m_output;
 };
 
 RenameResult MoveSettingOldAside(const char* pszSource, const char* pszDestination) {
