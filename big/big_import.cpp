@@ -7,6 +7,7 @@
 #include "big/big_io.h"
 #include "big/big_names.h"
 #include "common/file_range.h"
+#include "common/path.h"
 #include "common/text.h"
 #include "platform/find_files.h"
 
@@ -100,7 +101,7 @@ bool CBigFile::Import(const char* pszSource, const char* pszName) {
     } else {
         // Found names come without folder: each is read from the folder the source names ('/' counts too,
         // or a file of the current directory would be read in its place).
-        const std::string folder(pszSource, static_cast<size_t>(FolderPartLength(pszSource)));
+        const std::string folder(pszSource, FolderPartLength(pszSource));
         for (const PlatFoundFile& file : found) {
             if (file.bDirectory) continue;
             const std::string path = folder + file.szName;

@@ -33,12 +33,3 @@ bool IsSafeExportName(const char* pszName) {
         }
     }
 }
-
-int FolderPartLength(const char* pszPath) {
-    if (!pszPath) return 0;
-    int nLen = 0;
-    for (int i = 0; pszPath[i]; ++i) {
-        if (IsSeparator(pszPath[i])) nLen = i + 1;
-    }
-    return nLen;
-}

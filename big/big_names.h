@@ -5,5 +5,3 @@
 // drive ("C:"), or with a ".." component.
 bool IsSafeExportName(const char* pszName);
 
-// Offset of the last folder separator ('\' or '/') plus one, or 0 when the path has none.
-int FolderPartLength(const char* pszPath);

@@ -11,6 +11,7 @@
 #include "big/big_names.h"
 #include "common/byte_reader.h"
 #include "common/file_range.h"
+#include "common/path.h"
 #include "common/replacement_file.h"
 
 namespace {
@@ -73,8 +74,8 @@ bool CBigFile::Rebuild() {
     const uint32_t nArchiveSize = static_cast<uint32_t>(nPos);
 
     // In the archive's own folder, so that the final replace never moves data between volumes.
-    const int nFolder = FolderPartLength(m_strPath.c_str());
-    const std::string folder = nFolder > 0 ? m_strPath.substr(0, static_cast<size_t>(nFolder)) : ".";
+    const size_t nFolder = FolderPartLength(m_strPath.c_str());
+    const std::string folder = nFolder > 0 ? m_strPath.substr(0, nFolder) : ".";
     // The stream's buffer must outlive the stream, so it is made first.
     std::vector<char> buffer(kRebuildBuffer);  // glibc ignores the size unless it is given the buffer
     CReplacementFile output;

@@ -19,16 +19,3 @@ bool FshCopyRange(FILE* pOut, const char* pszPath, int64_t nStart, int64_t nLeng
     if (nStart < 0 || nLength < 0 || nStart + nLength > INT32_MAX) return false;
     return AppendFileRange(pOut, pszPath, static_cast<int32_t>(nStart), static_cast<int32_t>(nStart + nLength));
 }
-
-void FshFolderOf(const char* pszPath, char* pszOut, size_t nSize) {
-    // Windows takes '/' as well as '\', and the Linux build is given either.
-    const char* pLast = nullptr;
-    for (const char* p = pszPath; *p; ++p)
-        if (*p == '\\' || *p == '/') pLast = p;
-    SafeCopy(pszOut, nSize, "");
-    if (!pLast) return;
-    const size_t len = static_cast<size_t>(pLast - pszPath) + 1;
-    if (len >= nSize) return;
-    std::memcpy(pszOut, pszPath, len);
-    pszOut[len] = 0;
-}

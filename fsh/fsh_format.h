@@ -25,5 +25,3 @@ bool FshWriteZeros(FILE* pOut, int64_t n);
 // negative start or length and a range whose end does not fit a 32-bit offset.
 bool FshCopyRange(FILE* pOut, const char* pszPath, int64_t nStart, int64_t nLength);
 
-// Path of the folder holding pszPath, with its separator: "" when the path names no folder.
-void FshFolderOf(const char* pszPath, char* pszOut, size_t nSize);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/file_range.h"
+#include "common/path.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
@@ -51,14 +52,13 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
     // stands in the file pattern; otherwise every file goes to the ID pattern's own ID.
     const char* pszAt = std::strstr(pszFilePattern, pszIdPattern);
     const size_t nIdPos = pszAt ? static_cast<size_t>(pszAt - pszFilePattern) : 0;
-    char folder[kMaxPath];
-    FshFolderOf(pszFilePattern, folder, sizeof(folder));
+    const std::string folder(pszFilePattern, FolderPartLength(pszFilePattern));
 
     std::vector<PlatFoundFile> found;
     PlatFindFiles(pszFilePattern, found);
     for (const PlatFoundFile& file : found) {
         if (file.bDirectory) continue;
-        const std::string source = std::string(folder) + file.szName;
+        const std::string source = folder + file.szName;
         if (!CheckPathLength(source.c_str())) continue;
         char id[6] = {};
         if (pszAt) {

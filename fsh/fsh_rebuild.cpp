@@ -2,9 +2,11 @@
 // it, put on disk and then swapped in by one atomic replace; when anything fails the old archive stays as it
 // was and the temporary file goes.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/byte_reader.h"
+#include "common/path.h"
 #include "common/replacement_file.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
@@ -69,10 +71,9 @@ bool CFshFile::Rebuild() {
     }
     const int64_t nDirectoryEnd = static_cast<int64_t>(kFshHeaderSize + entries.size() * kFshRecordSize);
 
-    char folder[kMaxPath];
-    FshFolderOf(GetPath(), folder, sizeof(folder));
+    const std::string folder(GetPath(), FolderPartLength(GetPath()));
     CReplacementFile output;
-    if (!output.Create(folder, "ar")) {
+    if (!output.Create(folder.c_str(), "ar")) {
         std::snprintf(line, sizeof(line), "Can't create a temporary file to rebuild %s: queued pictures not imported",
                       GetPath());
         ReportLine(line, true);

@@ -2,8 +2,10 @@
 // failure is one log line; none stops the script.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/file_range.h"
+#include "common/path.h"
 #include "common/replacement_file.h"
 #include "common/text.h"
 #include "lang/lang.h"
@@ -29,20 +31,6 @@ void LogPair(CScriptEngine& engine, const char* pszMessage, const char* pszName,
     engine.Log(szLine);
 }
 
-// The folder part of a path ("" for the current folder), for a temporary file beside it.
-void FolderOf(const char* pszPath, char* pszOut) {
-    SafeCopy(pszOut, kMaxPath, pszPath);
-    char* pszSlash = nullptr;
-    for (char* p = pszOut; *p; ++p)
-        if (*p == '\\' || *p == '/') pszSlash = p;
-    if (!pszSlash)
-        pszOut[0] = '\0';
-    else if (pszSlash == pszOut || pszSlash[-1] == ':')
-        pszSlash[1] = '\0';  // keep the root's separator ("\", "C:\")
-    else
-        pszSlash[0] = '\0';
-}
-
 // An existing file that may be overwritten: not read-only and not held by a program that forbids writing.
 bool CanWriteInto(const char* pszPath) {
     FILE* pProbe = PlatOpenFile(pszPath, "r+b");
@@ -66,9 +54,8 @@ public:
         // Nor may a destination that cannot be written (read-only, held by the game): a replace by rename
         // would get past what writing into it would not.
         if (PlatFileExists(m_pszDestination) && !CanWriteInto(m_pszDestination)) return false;
-        char szFolder[kMaxPath];
-        FolderOf(m_pszDestination, szFolder);
-        return m_output.Create(szFolder, "cpy");
+        const std::string folder(m_pszDestination, FolderPartLength(m_pszDestination));
+        return m_output.Create(folder.c_str(), "cpy");
     }
 
     // Puts what was appended in place of the destination. False, with the destination as it was, when the
@@ -81,11 +68,10 @@ private:
 };
 
 RenameResult MoveSettingOldAside(const char* pszSource, const char* pszDestination) {
-    char szFolder[kMaxPath];
+    const std::string folder(pszDestination, FolderPartLength(pszDestination));
     char szAside[kMaxPath];
-    FolderOf(pszDestination, szFolder);
     // The temporary file only reserves a free name beside the destination.
-    if (!PlatCreateTempFile(szFolder, "mov", szAside) || !PlatDeleteFile(szAside)) return RenameResult::Failed;
+    if (!PlatCreateTempFile(folder.c_str(), "mov", szAside) || !PlatDeleteFile(szAside)) return RenameResult::Failed;
     if (PlatRenameFile(pszDestination, szAside) != RenameResult::Ok) return RenameResult::Failed;
     if (PlatRenameFile(pszSource, pszDestination) == RenameResult::Ok) {
         PlatDeleteFile(szAside);
