@@ -34,18 +34,21 @@ bool ProbeWriteMachineNumber(ProbeView view, const std::string& key, const char*
     return WriteValue(view, key, pszName, REG_DWORD, reinterpret_cast<const BYTE*>(&dw), sizeof(dw));
 }
 
-void ProbeDeleteMachineTree(const std::string& key) {
-    for (ProbeView view : {ProbeView::Bits32, ProbeView::Bits64}) {
-        HKEY hSoftware = nullptr;
-        const size_t slash = key.rfind('\\');
-        const std::string parent = slash == std::string::npos ? "" : key.substr(0, slash);
-        const std::string leaf = slash == std::string::npos ? key : key.substr(slash + 1);
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, parent.c_str(), 0, KEY_ALL_ACCESS | ViewFlag(view), &hSoftware) ==
-            ERROR_SUCCESS) {
-            RegDeleteTreeA(hSoftware, leaf.c_str());
-            RegCloseKey(hSoftware);
-        }
+void ProbeDeleteMachineTree(ProbeView view, const std::string& key) {
+    HKEY hParent = nullptr;
+    const size_t slash = key.rfind('\\');
+    const std::string parent = slash == std::string::npos ? "" : key.substr(0, slash);
+    const std::string leaf = slash == std::string::npos ? key : key.substr(slash + 1);
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, parent.c_str(), 0, KEY_ALL_ACCESS | ViewFlag(view), &hParent) ==
+        ERROR_SUCCESS) {
+        RegDeleteTreeA(hParent, leaf.c_str());
+        RegCloseKey(hParent);
     }
+}
+
+void ProbeDeleteMachineTree(const std::string& key) {
+    ProbeDeleteMachineTree(ProbeView::Bits32, key);
+    ProbeDeleteMachineTree(ProbeView::Bits64, key);
 }
 
 std::string ProbeExpandEnvironment(const char* pszText) {

@@ -11,7 +11,8 @@ enum class ProbeView { Bits32, Bits64 };
 bool ProbeWriteMachineString(ProbeView view, const std::string& key, const char* pszName, const std::string& data,
                              bool bExpandable = false);
 bool ProbeWriteMachineNumber(ProbeView view, const std::string& key, const char* pszName, uint32_t nValue);
-// Removes the key with everything below it from both views.
+// Removes the key with everything below it from one view, or from both.
+void ProbeDeleteMachineTree(ProbeView view, const std::string& key);
 void ProbeDeleteMachineTree(const std::string& key);
 std::string ProbeExpandEnvironment(const char* pszText);
 

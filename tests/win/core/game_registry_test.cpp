@@ -2,25 +2,23 @@
 // before the 64-bit one. The keys are written into this build's private Wine prefix.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "core/patcher.h"
+#include "tools/win_probe.h"
 
 namespace {
-const std::string kKey = "\"HKLM\\Software\\EA SPORTS\\FIFA 2001\"";
+// Written through the registry calls directly rather than by a reg.exe process per step: each step is done
+// when its call returns.
+const char kKey[] = "Software\\EA SPORTS\\FIFA 2001";
 
-int Reg(const std::string& args) {
-    return std::system(("reg " + args + " >NUL 2>&1").c_str());
+void SetInstallDir(const std::string& value, ProbeView view) {
+    ASSERT_TRUE(ProbeWriteMachineString(view, kKey, "Install Dir", value));
 }
 
-void SetInstallDir(const std::string& value, const char* pszView) {
-    ASSERT_EQ(Reg("add " + kKey + " /v \"Install Dir\" /d \"" + value + "\" /f " + pszView), 0);
-}
-
-void DeleteKey(const char* pszView) {
-    Reg("delete " + kKey + " /f " + pszView);
+void DeleteKey(ProbeView view) {
+    ProbeDeleteMachineTree(view, kKey);
 }
 
 std::string ReadGameDir() {
@@ -33,26 +31,26 @@ std::string ReadGameDir() {
 
 // One test for the whole sequence: the key is shared by every process of the prefix.
 TEST(GameRegistryTest, ReadsTheInstallDirOf32BitViewFirstThenThe64BitView) {
-    DeleteKey("/reg:32");
-    DeleteKey("/reg:64");
+    DeleteKey(ProbeView::Bits32);
+    DeleteKey(ProbeView::Bits64);
     EXPECT_EQ(ReadGameDir(), "");
 
-    SetInstallDir("C:\\Games\\Sixty Four", "/reg:64");
+    SetInstallDir("C:\\Games\\Sixty Four", ProbeView::Bits64);
     EXPECT_EQ(ReadGameDir(), "C:\\Games\\Sixty Four");
 
-    SetInstallDir("C:\\Games\\FIFA 2001", "/reg:32");
+    SetInstallDir("C:\\Games\\FIFA 2001", ProbeView::Bits32);
     EXPECT_EQ(ReadGameDir(), "C:\\Games\\FIFA 2001");
 
     const std::string longValue = "C:\\" + std::string(297, 'g');
-    SetInstallDir(longValue, "/reg:32");
+    SetInstallDir(longValue, ProbeView::Bits32);
     EXPECT_EQ(ReadGameDir(), longValue.substr(0, 259));
 
     // Over the 1024-byte read buffer: the game counts as not installed.
-    DeleteKey("/reg:64");
-    SetInstallDir("C:\\" + std::string(1100, 'g'), "/reg:32");
+    DeleteKey(ProbeView::Bits64);
+    SetInstallDir("C:\\" + std::string(1100, 'g'), ProbeView::Bits32);
     EXPECT_EQ(ReadGameDir(), "");
 
-    DeleteKey("/reg:32");
+    DeleteKey(ProbeView::Bits32);
     EXPECT_EQ(ReadGameDir(), "");
 }
 }  // namespace

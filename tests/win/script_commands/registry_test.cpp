@@ -8,19 +8,20 @@
 
 namespace {
 
-const char kKeyBase[] = "Software\\KickoraTests\\Registry";
+// Each case has a key of its own: the cases run as parallel processes against one registry.
+std::string KeyBase() {
+    return std::string("Software\\KickoraTests\\") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+}
 
 class RegistryViews : public ::testing::Test {
 protected:
-    void TearDown() override {
-        ProbeDeleteMachineTree("Software\\KickoraTests");
-    }
+    void TearDown() override { ProbeDeleteMachineTree(KeyBase()); }
 };
 
 TEST_F(RegistryViews, ThirtyTwoBitViewIsAskedFirstThenSixtyFour) {
-    const std::string both = std::string(kKeyBase) + "\\Both";
-    const std::string only64 = std::string(kKeyBase) + "\\Only64";
-    const std::string only32 = std::string(kKeyBase) + "\\Only32";
+    const std::string both = KeyBase() + "\\Both";
+    const std::string only64 = KeyBase() + "\\Only64";
+    const std::string only32 = KeyBase() + "\\Only32";
     ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits32, both, "Install Dir", "C:\\From32"));
     ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, both, "Install Dir", "C:\\From64"));
     ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, only64, "Install Dir", "C:\\Only64"));
@@ -35,12 +36,12 @@ TEST_F(RegistryViews, ThirtyTwoBitViewIsAskedFirstThenSixtyFour) {
     EXPECT_STREQ(buf, "C:\\Only32");
     EXPECT_FALSE(PlatReadRegistryString(RegRoot::LocalMachine, only32.c_str(), "Missing", buf, sizeof(buf)));
     EXPECT_STREQ(buf, "");
-    EXPECT_FALSE(PlatReadRegistryString(RegRoot::LocalMachine, "Software\\KickoraTests\\NoKey", "Install Dir", buf,
+    EXPECT_FALSE(PlatReadRegistryString(RegRoot::LocalMachine, (KeyBase() + "\\NoKey").c_str(), "Install Dir", buf,
                                         sizeof(buf)));
 }
 
 TEST_F(RegistryViews, ValuesThatDoNotFitOrAreNotTextAreRefused) {
-    const std::string key = std::string(kKeyBase) + "\\Kinds";
+    const std::string key = KeyBase() + "\\Kinds";
     ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, key, "Long", "0123456789"));
     ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, key, "Fits", "0123456"));
     ASSERT_TRUE(ProbeWriteMachineString(ProbeView::Bits64, key, "Expand", "%SystemRoot%\\x", true));
