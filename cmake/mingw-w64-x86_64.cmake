@@ -1,5 +1,5 @@
-# Cross build for 64-bit Windows. The -posix compilers are required: the win32 thread model lacks std::mutex
-# and std::thread, which GoogleTest needs.
+# Cross build for 64-bit Windows, kept compiling and unit-tested beside the 32-bit programs we ship. The -posix
+# compilers are required: the win32 thread model lacks std::mutex and std::thread, which GoogleTest needs.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER   x86_64-w64-mingw32-gcc-posix)
