@@ -13,6 +13,23 @@ constexpr int kSettingsFileSize = 333;
 // The settings file's name, relative to the program folder.
 constexpr const char* kSettingsFileName = "Kickora.cfg";
 
+// What the settings dialog edits: the run options that the runner reads once per script, and the two choices
+// of the start.
+struct CRunOptions {
+    bool m_bInternal;
+    int32_t m_nShowMode;
+    char m_szShell[kMaxPath];
+    bool m_bStartGame;
+    bool m_bAutoActivate;
+};
+
+// The installed patches as one whole copy.
+struct CInstalledNames {
+    char m_szHome[kNameSize];
+    char m_szAway[kNameSize];
+    char m_szDivision[kNameSize];
+};
+
 class CSettings {
 public:
     CSettings();
@@ -24,6 +41,18 @@ public:
     // Writes Kickora.cfg through a temporary file that then replaces the old one, so that a failure never
     // leaves a damaged file. Takes g_nLanguage into m_nLanguage first. Leaves m_szAppDir current.
     void Save();
+
+    // A switch on a worker thread reads what the window writes, and the other way round. These copy the
+    // shared fields under one small lock that guards the copy only, so neither side ever waits for the other's
+    // work. Load and Save take the lock too. The fields themselves may be read directly by the side that
+    // alone writes them (the window: run options, key; the running switch: installed names).
+    CRunOptions GetRunOptions() const;
+    void SetRunOptions(const CRunOptions& options);
+    uint8_t GetForceKey() const;
+    void SetForceKey(uint8_t nKey);
+    CInstalledNames GetInstalledNames() const;
+    // A null name leaves that patch as it is recorded.
+    void SetInstalledNames(const char* pszHome, const char* pszAway, const char* pszDivision);
 
     char m_szAppDir[kMaxPath];
     char m_szGameDir[kMaxPath];
