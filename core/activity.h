@@ -141,6 +141,8 @@ public:
 
 private:
     CSettings* Settings() const { return m_patcher.m_pSettings; }
+    // One step of the close protocol; true when it ended the window.
+    bool OnCloseEnds();
 
     CPatcher& m_patcher;
     IActivityWindow& m_window;

@@ -64,9 +64,11 @@ bool CPatcher::ReportGameDir() {
         Log(g_Lang.m_pszGameNotFound);
         return false;
     }
+    // Both halves from one table, even while the language changes.
+    const CLanguageTable& lang = Lang();
     char szLine[1024];
-    std::snprintf(szLine, sizeof(szLine), "%s %s %s", g_Lang.m_pszGameFoundIn, m_pSettings->m_szGameDir,
-                  g_Lang.m_pszGameFoundAfter);
+    std::snprintf(szLine, sizeof(szLine), "%s %s %s", lang.m_pszGameFoundIn, m_pSettings->m_szGameDir,
+                  lang.m_pszGameFoundAfter);
     Log(szLine);
     return true;
 }

@@ -73,7 +73,7 @@ public:
 
 private:
     void SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand);
-    void RunExternal(const char* pszScript);
+    void RunExternal(const char* pszScript, const CRunOptions& options);
     void ResolveName(char* pszName, bool bDivision) const;
     void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen);
 

@@ -15,9 +15,11 @@ constexpr int kWaitStepMs = 200;
 void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     if (!m_pSettings || !pszScript || !*pszScript || !pszFolder || !PlatChangeDir(pszFolder)) return;
 
+    // One copy per script: the settings dialog may change the options while a switch runs.
+    const CRunOptions options = m_pSettings->GetRunOptions();
     // After a stop the external interpreter starts nothing more in this switch, so that no two of its
     // processes run at once (the stopped one goes on by itself).
-    if (!m_pSettings->m_bInternal && m_bStop) {
+    if (!options.m_bInternal && m_bStop) {
         if (!m_bSkipReported) Log(g_Lang.m_pszScriptsSkipped);
         m_bSkipReported = true;
         return;
@@ -34,13 +36,13 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", g_Lang.m_pszExecuting, pszFolder, pszScript);
     Log(szLine);
 
-    if (!m_pSettings->m_bInternal) {
-        RunExternal(pszScript);
+    if (!options.m_bInternal) {
+        RunExternal(pszScript, options);
         return;
     }
     m_engine.m_pLogList = m_pSettings->m_pLogList;
     m_engine.m_nLogMode = 1;
-    m_engine.m_nShowMode = m_pSettings->m_nShowMode;
+    m_engine.m_nShowMode = options.m_nShowMode;
     PlatChangeDir(pszFolder);
     if (m_engine.Load(pszScript)) {
         m_engine.Run();
@@ -48,14 +50,14 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     }
 }
 
-void CPatcher::RunExternal(const char* pszScript) {
+void CPatcher::RunExternal(const char* pszScript, const CRunOptions& options) {
     char szParams[1024];
     std::snprintf(szParams, sizeof(szParams), "/C %s", pszScript);
     // No working folder: the interpreter inherits the current one, the patch folder.
-    PlatProcess* pProcess = PlatShellStart(m_pSettings->m_szShell, szParams, nullptr, m_pSettings->m_nShowMode);
+    PlatProcess* pProcess = PlatShellStart(options.m_szShell, szParams, nullptr, options.m_nShowMode);
     if (!pProcess) {
         char szLine[1024];
-        std::snprintf(szLine, sizeof(szLine), "%s %s", g_Lang.m_pszErrorStartInterpreter, m_pSettings->m_szShell);
+        std::snprintf(szLine, sizeof(szLine), "%s %s", g_Lang.m_pszErrorStartInterpreter, options.m_szShell);
         Log(szLine);
         return;
     }

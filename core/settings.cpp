@@ -3,6 +3,7 @@
 #include "core/settings.h"
 
 #include <cstring>
+#include <mutex>
 
 #include "common/byte_reader.h"
 #include "common/replacement_file.h"
@@ -25,6 +26,12 @@ constexpr size_t kOffInternal = 332;
 
 // Prefix of the temporary file that becomes the new settings file.
 constexpr const char* kTempPrefix = "kcf";
+
+// The one record's shared fields; held only while they are copied.
+std::mutex& SettingsLock() {
+    static std::mutex lock;
+    return lock;
+}
 
 // A text field whose terminator is missing is cut at its size, never run into the next field.
 void LoadText(char* pszField, size_t nSize, const uint8_t* pData) {
@@ -78,6 +85,8 @@ void CSettings::Load() {
     std::fclose(pFile);
     if (nRead < 1 || aData[kOffValid] == 0) return;
 
+    std::lock_guard<std::mutex> hold(SettingsLock());
+
     // A short file fills the fields that it holds whole; the others keep their values.
     auto has = [nRead](size_t nOffset, size_t nSize) { return nOffset + nSize <= nRead; };
     if (has(kOffHome, kNameSize)) LoadText(m_szHome, kNameSize, aData + kOffHome);
@@ -94,9 +103,11 @@ void CSettings::Load() {
 
 void CSettings::Save() {
     EnterProgramFolder(m_szAppDir);
-    m_nLanguage = g_nLanguage;
 
     uint8_t aData[kSettingsFileSize] = {};
+    // The image is formed under the lock; the file is written after it.
+    std::unique_lock<std::mutex> hold(SettingsLock());
+    m_nLanguage = g_nLanguage;
     aData[kOffValid] = 1;
     StoreText(aData + kOffHome, m_szHome, kNameSize);
     StoreText(aData + kOffAway, m_szAway, kNameSize);
@@ -108,11 +119,58 @@ void CSettings::Save() {
     StoreLe32(aData + kOffLanguage, static_cast<uint32_t>(m_nLanguage));
     aData[kOffAutoActivate] = m_bAutoActivate ? 1 : 0;
     aData[kOffInternal] = m_bInternal ? 1 : 0;
+    hold.unlock();
 
     // Beside the old file, so that the replacement stays on one volume and is atomic.
     CReplacementFile output;
     if (!output.Create(".", kTempPrefix)) return;
     if (std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData)) output.CommitTo(kSettingsFileName);
+}
+
+CRunOptions CSettings::GetRunOptions() const {
+    CRunOptions options;
+    std::lock_guard<std::mutex> hold(SettingsLock());
+    options.m_bInternal = m_bInternal;
+    options.m_nShowMode = m_nShowMode;
+    std::memcpy(options.m_szShell, m_szShell, sizeof(options.m_szShell));
+    options.m_bStartGame = m_bStartGame;
+    options.m_bAutoActivate = m_bAutoActivate;
+    return options;
+}
+
+void CSettings::SetRunOptions(const CRunOptions& options) {
+    std::lock_guard<std::mutex> hold(SettingsLock());
+    m_bInternal = options.m_bInternal;
+    m_nShowMode = options.m_nShowMode;
+    SafeCopy(m_szShell, sizeof(m_szShell), options.m_szShell);
+    m_bStartGame = options.m_bStartGame;
+    m_bAutoActivate = options.m_bAutoActivate;
+}
+
+uint8_t CSettings::GetForceKey() const {
+    std::lock_guard<std::mutex> hold(SettingsLock());
+    return m_nForceKey;
+}
+
+void CSettings::SetForceKey(uint8_t nKey) {
+    std::lock_guard<std::mutex> hold(SettingsLock());
+    m_nForceKey = nKey;
+}
+
+CInstalledNames CSettings::GetInstalledNames() const {
+    CInstalledNames names;
+    std::lock_guard<std::mutex> hold(SettingsLock());
+    std::memcpy(names.m_szHome, m_szHome, sizeof(names.m_szHome));
+    std::memcpy(names.m_szAway, m_szAway, sizeof(names.m_szAway));
+    std::memcpy(names.m_szDivision, m_szDivision, sizeof(names.m_szDivision));
+    return names;
+}
+
+void CSettings::SetInstalledNames(const char* pszHome, const char* pszAway, const char* pszDivision) {
+    std::lock_guard<std::mutex> hold(SettingsLock());
+    if (pszHome) SafeCopy(m_szHome, sizeof(m_szHome), pszHome);
+    if (pszAway) SafeCopy(m_szAway, sizeof(m_szAway), pszAway);
+    if (pszDivision) SafeCopy(m_szDivision, sizeof(m_szDivision), pszDivision);
 }
 
 void LogLine(const char* pszText) {

@@ -149,15 +149,15 @@ void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* p
     if (bDivision) {
         RunPatchScript("cleanup.bat", settings.m_szDivision, true, 2);
         RunPatchScript("install.bat", szDivision, true, 2);
-        SafeCopy(settings.m_szDivision, kNameSize, szDivision);
+        settings.SetInstalledNames(nullptr, nullptr, szDivision);
         if (settings.m_pDivisionLabel) settings.m_pDivisionLabel->SetText(settings.m_szDivision);
     }
     RunPatchScript("install-h.bat", szHome, false, 1);
-    SafeCopy(settings.m_szHome, kNameSize, szHome);
+    settings.SetInstalledNames(szHome, nullptr, nullptr);
     if (settings.m_pHomeLabel) settings.m_pHomeLabel->SetText(settings.m_szHome);
     if (bAway) {
         RunPatchScript("install-a.bat", szAway, false, 1);
-        SafeCopy(settings.m_szAway, kNameSize, szAway);
+        settings.SetInstalledNames(nullptr, szAway, nullptr);
         if (settings.m_pAwayLabel) settings.m_pAwayLabel->SetText(settings.m_szAway);
     }
 

@@ -1,6 +1,8 @@
-// lang.h: the process-wide language table. Each entry points at a constant text of the current language, so a
-// worker thread that reads an entry while the language changes sees either the old or the new text.
+// lang.h: the process-wide language table: one atomic pointer to the constant table of the current language.
+// A change of language replaces the pointer, so a worker thread that forms a line while the user changes the
+// language reads one language whole, provided it takes the table once (const CLanguageTable& lang = Lang()).
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 // Language identifiers are Windows primary language identifiers.
@@ -79,9 +81,16 @@ struct CLanguageTable {
     const char* m_pszNoPatch;            // "[No patch]"
 };
 
-extern CLanguageTable g_Lang;
+// The table of the current language; English until SetLanguage runs, so code may log before the choice.
+extern std::atomic<const CLanguageTable*> g_pLanguageTable;
+inline const CLanguageTable& Lang() {
+    return *g_pLanguageTable.load(std::memory_order_acquire);
+}
+// Each use of g_Lang reads the current table anew; a line made of several entries takes Lang() once instead.
+#define g_Lang (Lang())
+
 // The language shown: 7, 9 or 10.
-extern int32_t g_nLanguage;
+extern std::atomic<int32_t> g_nLanguage;
 
 // The primary language of the user's default language (low 10 bits of its identifier).
 int32_t GetOsLanguage();

@@ -1,4 +1,4 @@
-// texts_english.cpp: the English texts, and the table's starting value.
+// texts_english.cpp: the English texts, also the table's starting value.
 // Texts are bytes of Windows code page 1252, the code page of the ANSI calls that show them; a literal is split
 // after a hex escape where a hex digit follows.
 #include "lang/texts.h"
@@ -73,7 +73,3 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszTeamsTitle = "Please select your teams",
     .m_pszNoPatch = "[No patch]",
 };
-
-// The table starts as English, so a line logged before the language is chosen never meets a null entry. It is
-// defined here, beside its initial texts, so that it is filled at compile time and not by a start-up routine.
-CLanguageTable g_Lang = kTextsEnglish;
