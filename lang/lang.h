@@ -32,6 +32,7 @@ struct CLanguageTable {
     const char* m_pszSwitchRunning;          // a switch was asked for while another runs
     const char* m_pszScriptsSkipped;         // stop requested: the remaining scripts of a switch are skipped
     const char* m_pszErrorStartInterpreter;  // the external command interpreter cannot be started
+    const char* m_pszFolderNameTooLong;      // the team dialog leaves out a folder whose name is too long
 
     // Main window and its menu.
     const char* m_pszWindowTitle;        // "Kickora V0.24r2"

@@ -25,6 +25,7 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszSwitchRunning = "A patch switch is already running, not started",
     .m_pszScriptsSkipped = "Stopped: remaining scripts skipped",
     .m_pszErrorStartInterpreter = "Error: Can't start command interpreter:",
+    .m_pszFolderNameTooLong = "Folder name too long (19 characters at most), not offered:",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",

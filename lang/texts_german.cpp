@@ -25,6 +25,7 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszSwitchRunning = "Es l\xE4uft bereits ein Patchwechsel, nicht gestartet",
     .m_pszScriptsSkipped = "Abgebrochen: restliche Patches \xFC" "bersprungen",
     .m_pszErrorStartInterpreter = "Fehler beim Starten des Befehlsinterpreters:",
+    .m_pszFolderNameTooLong = "Ordnername zu lang (h\xF6" "chstens 19 Zeichen), nicht angeboten:",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",

@@ -25,6 +25,7 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszSwitchRunning = "Ya hay un cambio de parche en curso, no iniciado",
     .m_pszScriptsSkipped = "Detenido: scripts restantes omitidos",
     .m_pszErrorStartInterpreter = "Error: No puedo iniciar el interpretador de comandos:",
+    .m_pszFolderNameTooLong = "Nombre de carpeta demasiado largo (19 caracteres como m\xE1" "ximo), no se ofrece:",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",

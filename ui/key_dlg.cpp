@@ -1,0 +1,59 @@
+// key_dlg.cpp: key capture by polling the asynchronous key states, as the key thread itself sees keys.
+#include "ui/key_dlg.h"
+
+#include "platform/keyboard.h"
+#include "ui/dialog_texts.h"
+#include "ui/resource.h"
+
+namespace {
+
+constexpr UINT_PTR kCaptureTimer = 4;
+constexpr UINT kCapturePeriodMs = 100;
+// Codes 1 to 4 are the mouse buttons and Break: never captured.
+constexpr int kFirstKey = 5;
+constexpr int kLastKey = 254;
+
+constexpr CDialogText kHotkeyTexts[] = {
+    {IDC_HOTKEY_WARNING, &CLanguageTable::m_pszKeyWarning},
+    {IDC_HOTKEY_EXPLANATION, &CLanguageTable::m_pszKeyExplanation},
+    {IDC_HOTKEY_PROMPT, &CLanguageTable::m_pszKeyPrompt},
+};
+
+// Enter and Esc end the dialog and keep the key: a key that the game uses in its menus would minimise it at
+// every press.
+bool IsAssignable(int nKey) {
+    return nKey != VK_RETURN && nKey != VK_ESCAPE;
+}
+
+}  // namespace
+
+BOOL CHotkeyDlg::OnInit() {
+    // Forget presses from before the dialog opened (the "pressed since the last query" bit).
+    for (int nKey = kFirstKey; nKey <= kLastKey; ++nKey) PlatGetAsyncKeyState(nKey);
+    ApplyTexts(m_hWnd, kHotkeyTexts);
+    SetWindowTextA(m_hWnd, Lang().m_pszKeyTitle);
+    SetTimer(m_hWnd, kCaptureTimer, kCapturePeriodMs, nullptr);
+    return TRUE;
+}
+
+bool CHotkeyDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) {
+    (void)lParam;
+    if (nMsg != WM_TIMER || wParam != kCaptureTimer) return false;
+    OnTimer();
+    *pResult = TRUE;
+    return true;
+}
+
+void CHotkeyDlg::OnTimer() {
+    // The highest code wins: where the system reports left and right Shift, Ctrl and Alt apart, a left Shift
+    // press gives the left Shift code (A0), not the generic one (10).
+    int nFound = 0;
+    for (int nKey = kFirstKey; nKey <= kLastKey; ++nKey) {
+        if (PlatGetAsyncKeyState(nKey) != 0 && IsAssignable(nKey)) nFound = nKey;
+    }
+    if (nFound == 0) return;
+    m_nKey = static_cast<uint8_t>(nFound);
+    // One key per dialog: no later tick may replace it before the close request arrives.
+    KillTimer(m_hWnd, kCaptureTimer);
+    PostMessageA(m_hWnd, WM_CLOSE, 0, 0);
+}

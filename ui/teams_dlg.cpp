@@ -1,0 +1,139 @@
+// teams_dlg.cpp: the team selection dialog. The folders are searched with absolute patterns: a switch on a
+// worker thread relies on the current directory, so the dialog never moves it.
+#include "ui/teams_dlg.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "common/text.h"
+#include "core/team_choices.h"
+#include "platform/find_files.h"
+#include "ui/dialog_texts.h"
+#include "ui/resource.h"
+
+namespace {
+
+constexpr CDialogText kTeamsTexts[] = {
+    {IDC_TEAMS_HOME_CAPTION, &CLanguageTable::m_pszHome},
+    {IDC_TEAMS_AWAY_CAPTION, &CLanguageTable::m_pszAway},
+    {IDC_TEAMS_DIVISION_CAPTION, &CLanguageTable::m_pszDivision},
+    {IDOK, &CLanguageTable::m_pszOk},
+    {IDCANCEL, &CLanguageTable::m_pszCancel},
+};
+
+// Selects entry 0, then every entry equal to the name ignoring case, so the last equal one stays selected.
+void Preselect(HWND hList, const char* pszName) {
+    SendMessageA(hList, CB_SETCURSEL, 0, 0);
+    const LRESULT nCount = SendMessageA(hList, CB_GETCOUNT, 0, 0);
+    char szEntry[1024];
+    for (LRESULT i = 0; i < nCount; ++i) {
+        if (SendMessageA(hList, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(sizeof(szEntry)))
+            continue;
+        SendMessageA(hList, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szEntry));
+        if (CompareNoCase(szEntry, pszName) == 0) SendMessageA(hList, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
+    }
+}
+
+void LogLeftOut(const char* pszFolder) {
+    char szLine[1024];
+    std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszFolderNameTooLong, pszFolder);
+    LogLine(szLine);
+}
+
+}  // namespace
+
+BOOL CTeamsDlg::OnInit() {
+    m_szHome[0] = m_szAway[0] = m_szDivision[0] = '\0';
+    HWND hHome = Item(IDC_TEAMS_HOME);
+    HWND hAway = Item(IDC_TEAMS_AWAY);
+    HWND hDivision = Item(IDC_TEAMS_DIVISION);
+
+    if (m_pSettings) {
+        FillDivisions(hDivision);
+        FillTeams(hHome);
+    }
+    // Inserting at a position does not sort: "[No patch]" stays first, the away list keeps the home order.
+    const char* pszNoPatch = Lang().m_pszNoPatch;
+    SendMessageA(hHome, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(pszNoPatch));
+    SendMessageA(hDivision, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(pszNoPatch));
+    const LRESULT nCount = SendMessageA(hHome, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < nCount; ++i) {
+        if (SendMessageA(hHome, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) >=
+            static_cast<LRESULT>(sizeof(m_szText)))
+            continue;
+        SendMessageA(hHome, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(m_szText));
+        SendMessageA(hAway, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(m_szText));
+    }
+
+    CInstalledNames installed = {};
+    if (m_pSettings) installed = m_pSettings->GetInstalledNames();
+    Preselect(hHome, installed.m_szHome);
+    Preselect(hAway, installed.m_szAway);
+    Preselect(hDivision, installed.m_szDivision);
+
+    ApplyTexts(m_hWnd, kTeamsTexts);
+    SetWindowTextA(m_hWnd, Lang().m_pszTeamsTitle);
+    return TRUE;
+}
+
+void CTeamsDlg::FillDivisions(HWND hList) {
+    char szPattern[kMaxPath + 8];
+    std::snprintf(szPattern, sizeof(szPattern), "%s\\_*.*", m_pSettings->m_szAppDir);
+    std::vector<PlatFoundFile> found;
+    PlatFindFiles(szPattern, found);
+    for (const PlatFoundFile& file : found) {
+        if (!file.bDirectory) continue;
+        switch (ClassifyDivisionFolder(file.szName)) {
+        case FolderChoice::Offered:
+            SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(file.szName + 1));
+            break;
+        case FolderChoice::NameTooLong:
+            LogLeftOut(file.szName);
+            break;
+        case FolderChoice::NotAPatch:
+            break;
+        }
+    }
+}
+
+void CTeamsDlg::FillTeams(HWND hHome) {
+    char szPattern[kMaxPath + 16];
+    std::snprintf(szPattern, sizeof(szPattern), "%s\\%s\\*.*", m_pSettings->m_szAppDir, kTeamsFolderName);
+    std::vector<PlatFoundFile> found;
+    PlatFindFiles(szPattern, found);
+    for (const PlatFoundFile& file : found) {
+        if (!file.bDirectory) continue;
+        switch (ClassifyTeamFolder(file.szName)) {
+        case FolderChoice::Offered:
+            SendMessageA(hHome, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(file.szName));
+            break;
+        case FolderChoice::NameTooLong: {
+            char szFolder[kMaxPath + 8];
+            std::snprintf(szFolder, sizeof(szFolder), "%s\\%s", kTeamsFolderName, file.szName);
+            LogLeftOut(szFolder);
+            break;
+        }
+        case FolderChoice::NotAPatch:
+            break;
+        }
+    }
+}
+
+void CTeamsDlg::OnOK() {
+    TakeChoice(IDC_TEAMS_HOME, m_szHome);
+    TakeChoice(IDC_TEAMS_AWAY, m_szAway);
+    TakeChoice(IDC_TEAMS_DIVISION, m_szDivision);
+    EndDialog(m_hWnd, IDOK);
+}
+
+void CTeamsDlg::TakeChoice(int nListId, char* pszName) {
+    HWND hList = Item(nListId);
+    const LRESULT nIndex = SendMessageA(hList, CB_GETCURSEL, 0, 0);
+    // Entry 0 is "[No patch]"; no selection (CB_ERR) leaves the name empty as well.
+    if (nIndex <= 0) return;
+    if (SendMessageA(hList, CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex), 0) >= static_cast<LRESULT>(sizeof(m_szText)))
+        return;
+    SendMessageA(hList, CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(m_szText));
+    SafeCopy(pszName, kNameSize, m_szText);
+}

@@ -1,0 +1,26 @@
+// teams_dlg.h: the team selection dialog (131): home team, away team and division for a by-hand switch,
+// offered from the patch folders, the installed ones preselected.
+#pragma once
+#include "core/settings.h"
+#include "ui/dialog.h"
+
+class CTeamsDlg : public CModalDialog {
+public:
+    // Set by the caller: the program folder and the installed names. Not owned.
+    CSettings* m_pSettings = nullptr;
+    // Results after IDOK; empty for "[No patch]". A division is named without its leading '_'.
+    char m_szHome[kNameSize] = {};
+    char m_szAway[kNameSize] = {};
+    char m_szDivision[kNameSize] = {};
+
+protected:
+    BOOL OnInit() override;
+    void OnOK() override;
+
+private:
+    void FillDivisions(HWND hList);
+    void FillTeams(HWND hHome);
+    void TakeChoice(int nListId, char* pszName);
+
+    char m_szText[1024] = {};
+};
