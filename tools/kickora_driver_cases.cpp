@@ -94,7 +94,7 @@ void CheckMainTexts(CCase& c, const CUiTexts& t, bool bActivated, const std::str
     CheckText(c, ItemText(c.hMain, kAwayCaption), t.away, "label 1014" + at);
     CheckText(c, ItemText(c.hMain, kDivisionCaption), t.division, "label 1015" + at);
     const std::vector<CMenuEntry> menu = ReadMenu(c);
-    if (menu.empty()) return;
+    if (!c.Check(!menu.empty(), "the window has a menu" + at)) return;
     CheckText(c, MenuPathText(menu, "0"), t.menuFile, "menu 0" + at);
     CheckText(c, MenuPathText(menu, "1"), t.menuTools, "menu 1" + at);
     CheckText(c, MenuPathText(menu, "2"), t.menuHelp, "menu 2" + at);
@@ -210,7 +210,52 @@ void MissingWave(CCase& c) {
     CloseAndCheck(c);
 }
 
+// F1 opens the help file of the language shown, from the program folder; here only the German one exists.
+void HelpInLanguage(CCase& c) {
+    if (!StartKickora(c)) return;
+    const DWORD nPid = c.kickoraProcess.dwProcessId;
+    Focus(c.hMain, GetDlgItem(c.hMain, kLog));
+    PressKey(VK_F1);
+    Sleep(1000);
+    c.Check(FindWindowOf(nPid, L"HH Parent", "") == nullptr, "F1 in English: no Kickora_en.chm, no help window");
+    PostCommand(c.hMain, kFirstLanguage + 1);
+    Sleep(300);
+    Focus(c.hMain, GetDlgItem(c.hMain, kLog));
+    PressKey(VK_F1);
+    c.Check(WaitWindowOf(nPid, L"HH Parent", "", 5000) != nullptr, "F1 in German opens Kickora_de.chm");
+    CheckLines(c, LogLines(c), {GameLine(c, kEnglish)}, "opening the help adds no line");
+    CloseAndCheck(c);
+}
+
 // ---- Activation and switches ----
+
+void StartGameOnActivation(CCase& c) {
+    if (!StartKickora(c)) return;
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitLogLine(c, kEnglish.startingGame, 2000), "\"Starting Fifa 2001...\" on activation");
+    HWND hGame = nullptr;
+    c.Check(WaitFor([&] { return (hGame = FindWindowW(L"FIFA 2001", L"FIFA 2001")) != nullptr; }, 5000),
+            "the game's window appears");
+    c.Check(HasLine(GameRecord(c), "cwd " + c.game), "the game runs in its folder: " + Listed(GameRecord(c)));
+    // Deactivate and activate again: with the game running nothing is started.
+    PostCommand(c.hMain, kActivate);
+    WaitFor([&] { return ItemEnabled(c.hMain, kActivate) && ItemText(c.hMain, kActivate) == kEnglish.activate; }, 2000);
+    PostCommand(c.hMain, kActivate);
+    Sleep(800);
+    size_t nStarts = 0;
+    for (const std::string& line : LogLines(c)) nStarts += line == kEnglish.startingGame;
+    c.Equal(nStarts, size_t{1}, "with the game running, activation starts nothing");
+    CloseAndCheck(c);
+    if (hGame) {
+        DWORD nPid = 0;
+        GetWindowThreadProcessId(hGame, &nPid);
+        if (HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, nPid)) {
+            TerminateProcess(h, 0);
+            CloseHandle(h);
+        }
+    }
+}
+
 
 void AutoActivation(CCase& c) {
     if (!StartKickora(c)) return;
@@ -732,6 +777,10 @@ const std::vector<CCaseEntry>& Cases() {
         {"no_game_folder", false, With(Installed("Arsenal", "", ""), [](CSetup& s) { s.bRegistry = false; }),
          NoGameFolder},
         {"missing_wave", false, With(Setup(), [](CSetup& s) { s.bOkWav = false; }), MissingWave},
+        {"help_in_language", true,
+         With(NoConfig(true), [](CSetup& s) { s.bConfig = true, s.pszOnlyHelp = "Kickora_de.chm"; }), HelpInLanguage},
+        {"start_game_on_activation", true,
+         With(Setup(), [](CSetup& s) { s.config.bStartGame = true, s.bGameProgram = true; }), StartGameOnActivation},
         {"auto_activation", false, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }), AutoActivation},
         {"watch_switch", true, With(Setup(), [](CSetup& s) { s.bGame = true; }), WatchSwitch},
         {"select_teams", false, Installed("arsenal", "CHELSEA", "premier"), SelectTeams},

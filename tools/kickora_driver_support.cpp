@@ -37,10 +37,10 @@ void MakeTeam(CCase& c, const std::string& team, bool bSlowHome) {
     std::string home = "@ECHO OFF\r\nECHO install-h " + team + "\r\n";
     // The slow line: a program that runs about four seconds and then leaves a marker.
     if (bSlowHome) home += "\"" + Join(c.driverDir, "kickora_driver.exe") + "\" sleep 4000 \"" + Join(c.dir, "slow.done") + "\"\r\n";
-    home += "Pictor /i " + archive + " hm01 home.pic\r\nECHO install-h " + team + " done\r\n";
+    home += "Pictor /i \"" + archive + "\" hm01 home.pic\r\nECHO install-h " + team + " done\r\n";
     WriteText(Join(folder, "install-h.bat"), home);
     WriteText(Join(folder, "install-a.bat"),
-              "@ECHO OFF\r\nECHO install-a " + team + "\r\nPictor /i " + archive + " aw01 away.pic\r\n");
+              "@ECHO OFF\r\nECHO install-a " + team + "\r\nPictor /i \"" + archive + "\" aw01 away.pic\r\n");
     WriteText(Join(folder, "cleanup-h.bat"), "@ECHO OFF\r\nECHO cleanup-h " + team + "\r\n");
     WriteText(Join(folder, "cleanup-a.bat"), "@ECHO OFF\r\nECHO cleanup-a " + team + "\r\n");
 }
@@ -242,7 +242,10 @@ void MakeFixture(CCase& c) {
     if (s.bConfig) WriteBytes(Join(c.app, "Kickora.cfg"), ConfigBytes(s.config));
     if (s.bHelp)
         for (const char* pszName : {"Kickora_en.chm", "Kickora_de.chm", "Kickora_sp.chm"})
-            CopyFileA(c.chm.c_str(), Join(c.app, pszName).c_str(), FALSE);
+            if (!s.pszOnlyHelp || std::strcmp(s.pszOnlyHelp, pszName) == 0)
+                CopyFileA(c.chm.c_str(), Join(c.app, pszName).c_str(), FALSE);
+    if (s.bGameProgram)
+        CopyFileA(Join(c.driverDir, "stand_in_game.exe").c_str(), Join(c.game, "Fifa2001.exe").c_str(), FALSE);
 
     FshFixture archive;
     archive.entries.push_back({"hm01", std::nullopt, BytesOf(Picture("original-home"))});
@@ -327,6 +330,8 @@ HWND WaitMainWindow(CCase& c, int nMs) {
 
 bool StartKickora(CCase& c, bool bAcceptBox) {
     SetEnvironmentVariableA("KICKORA_MENU_PROBE", Join(c.dir, "menu.txt").c_str());
+    // A game that Kickora starts records where the stand-in game would.
+    SetEnvironmentVariableA("KICKORA_GAME_RECORD", Join(c.dir, "game.log").c_str());
     std::string cmd = "\"" + c.kickora + "\"";
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
@@ -425,12 +430,18 @@ std::vector<std::string> Entries(HWND hWnd, UINT nCount, UINT nLen, UINT nGet) {
     DWORD_PTR n = 0;
     if (!hWnd || !SendMessageTimeoutW(hWnd, nCount, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &n)) return lines;
     for (DWORD_PTR i = 0; i < n && static_cast<LONG_PTR>(n) > 0; ++i) {
+        // An entry may go while the list is read (LB_ERR): the list is then read as it is at that moment.
         DWORD_PTR nChars = 0;
-        SendMessageTimeoutW(hWnd, nLen, i, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &nChars);
+        if (!SendMessageTimeoutW(hWnd, nLen, i, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &nChars) ||
+            static_cast<LONG_PTR>(nChars) < 0)
+            break;
         std::wstring text(nChars + 1, L'\0');
         DWORD_PTR nGot = 0;
-        SendMessageTimeoutW(hWnd, nGet, i, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG, kTimeoutMs, &nGot);
-        text.resize(nGot <= nChars ? nGot : 0);
+        if (!SendMessageTimeoutW(hWnd, nGet, i, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG, kTimeoutMs,
+                                 &nGot) ||
+            static_cast<LONG_PTR>(nGot) < 0 || nGot > nChars)
+            break;
+        text.resize(nGot);
         lines.push_back(Utf8(text));
     }
     return lines;

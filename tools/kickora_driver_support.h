@@ -31,6 +31,8 @@ struct CSetup {
     CConfig config;
     bool bOkWav = true;
     bool bHelp = false;          // the test's help file as Kickora_en/_de/_sp.chm
+    const char* pszOnlyHelp = nullptr;  // with bHelp: only this one of them
+    bool bGameProgram = false;   // the stand-in game is the game folder's Fifa2001.exe
     bool bGame = false;          // the stand-in game window runs
     bool bRegistry = true;       // the game folder is registered
     int nSaveSlot = -1;          // a save game of this slot exists at start (Arsenal v Chelsea, Premier)
