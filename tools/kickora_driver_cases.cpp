@@ -153,6 +153,18 @@ void FirstStart(CCase& c) {
     c.Check(ItemEnabled(c.hMain, kActivate), "Activate is enabled");
     c.Check(!ItemEnabled(c.hMain, kCleanup), "Cleanup is disabled with nothing installed");
     CheckMainTexts(c, kEnglish, false, "English");
+    const LONG nStyle = GetWindowLongW(c.hMain, GWL_STYLE);
+    const LONG nNeeded = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME;
+    c.Check((nStyle & nNeeded) == nNeeded, "the window is resizable, with caption, system menu, minimise and maximise");
+    c.Check(GetWindow(c.hMain, GW_OWNER) == nullptr && !(GetWindowLongW(c.hMain, GWL_EXSTYLE) & WS_EX_TOOLWINDOW),
+            "the window has no owner and is no tool window, so it shows on the task bar");
+    const std::vector<CMenuEntry> menu = ReadMenu(c);
+    std::vector<const CMenuEntry*> system;
+    for (const CMenuEntry& entry : menu)
+        if (entry.path.rfind("s.", 0) == 0) system.push_back(&entry);
+    c.Check(system.size() >= 2 && system.back()->nId == 16 && system.back()->text == "Inf&o \xC3\xBC" "ber Kickora..." &&
+                system[system.size() - 2]->flags.find('s') != std::string::npos,
+            "the system menu ends with a separator and item 16 \"Inf&o \xC3\xBC" "ber Kickora...\"");
     if (CloseAndCheck(c)) CheckConfigFile(c, CConfig{}, "defaults after the first start");
 }
 
@@ -178,6 +190,9 @@ void SettingsFile(CCase& c) {
                "start-up lines with a save game in slot 4");
     c.Check(ItemEnabled(c.hMain, kCleanup), "Cleanup is enabled with patches installed");
     c.Check(ItemEnabled(c.hMain, kActivate), "Activate is enabled");
+    DWORD_PTR nSelected = 0;
+    SendMessageTimeoutW(GetDlgItem(c.hMain, kLog), LB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &nSelected);
+    c.Equal(static_cast<int>(nSelected), 1, "the newest log line is selected");
     if (CloseAndCheck(c)) CheckConfigFile(c, c.pEntry->setup.config, "Kickora.cfg kept as it was");
 }
 
@@ -220,6 +235,14 @@ void HelpInLanguage(CCase& c) {
     c.Check(FindWindowOf(nPid, L"HH Parent", "") == nullptr, "F1 in English: no Kickora_en.chm, no help window");
     PostCommand(c.hMain, kFirstLanguage + 1);
     Sleep(300);
+    HWND hDlg = OpenDialog(c, kSettings, kGerman.settingsTitle);
+    if (hDlg) {
+        Focus(hDlg, GetDlgItem(hDlg, 1024));
+        PressKey(VK_F1);
+        Sleep(1000);
+        c.Check(FindWindowOf(nPid, L"HH Parent", "") == nullptr, "F1 in the settings dialog opens nothing");
+        EndDialog(c, hDlg, IDCANCEL, "Cancel");
+    }
     Focus(c.hMain, GetDlgItem(c.hMain, kLog));
     PressKey(VK_F1);
     c.Check(WaitWindowOf(nPid, L"HH Parent", "", 5000) != nullptr, "F1 in German opens Kickora_de.chm");
@@ -298,6 +321,18 @@ void WatchSwitch(CCase& c) {
         if (line.rfind("priority", 0) == 0) priorities.push_back(line);
     CheckLines(c, priorities, {"priority 40", "priority 20"}, "the game's priority: idle for the switch, then back");
 
+    // A user file whose time goes back is no save; the next later one is.
+    SaveGame(c, 5, "Chelsea", "Arsenal", "Premier", -3600);
+    Sleep(1300);
+    c.Check(!HasLineStarting(LogLines(c), std::string(kEnglish.lastSavegame) + " 6"), "a time that goes back is ignored");
+    SaveGame(c, 5, "Chelsea", "Arsenal", "Premier");
+    const std::string secondSlot = std::string(kEnglish.lastSavegame) + " 6";
+    c.Check(WaitLogLine(c, "install-a Arsenal", 3000), "the next save switches home and away");
+    CheckLines(c, EchoLines(LinesAfter(LogLines(c), secondSlot)),
+               {"cleanup-a Chelsea", "cleanup-h Arsenal", "install-h Chelsea", "install-h Chelsea done",
+                "install-a Arsenal"},
+               "the second switch's scripts");
+
     PostCommand(c.hMain, kActivate);
     c.Check(WaitFor([&] { return !ItemEnabled(c.hMain, kActivate); }, 400), "Deactivate disables the button");
     c.Check(WaitFor([&] { return ItemEnabled(c.hMain, kActivate) && ItemText(c.hMain, kActivate) == kEnglish.activate; },
@@ -305,8 +340,20 @@ void WatchSwitch(CCase& c) {
             "the button reads \"&Activate\" and is enabled again");
     CheckText(c, MenuText(ReadMenu(c), kActivate), kEnglish.activate, "menu entry 1004 after deactivation");
     CConfig saved = c.pEntry->setup.config;
-    saved.home = "Arsenal", saved.away = "Chelsea", saved.division = "Premier";
-    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "Kickora.cfg after the switch");
+    saved.home = "Chelsea", saved.away = "Arsenal", saved.division = "Premier";
+    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "Kickora.cfg after the switches");
+}
+
+// No user file at activation: its first appearance is a save.
+void UserFileAppears(CCase& c) {
+    if (!StartKickora(c)) return;
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitLogLine(c, WatchLine(c), 2000), "the watcher's line appears");
+    Sleep(600);
+    SaveGame(c, 1, "Arsenal", "", "");
+    c.Check(WaitLogLine(c, std::string(kEnglish.lastSavegame) + " 2", 1500), "the new user file counts as a save");
+    c.Check(WaitLogLine(c, "install-h Arsenal done", 3000), "and its switch runs");
+    CloseAndCheck(c);
 }
 
 void SelectTeams(CCase& c) {
@@ -360,6 +407,14 @@ void CancelHandSwitch(CCase& c) {
     ChooseTeams(c, 1, 0, 0);
     c.Check(WaitLogLine(c, "install-h Arsenal", 4000), "the by-hand switch runs Arsenal's slow install");
     CheckText(c, MenuText(ReadMenu(c), kSelectTeams), kEnglish.cancel, "menu entry 1002 during the by-hand switch");
+    // Switches never overlap: Cleanup meanwhile is refused with a line of its own.
+    const size_t nBefore = LogLines(c).size();
+    PostCommand(c.hMain, kCleanup);
+    c.Check(WaitFor([&] { return LogLines(c).size() > nBefore; }, 1000), "Cleanup during a switch adds a line");
+    const std::vector<std::string> after = LogLines(c);
+    c.Check(after.size() > nBefore && EchoLines(std::vector<std::string>(after.begin() + static_cast<long>(nBefore),
+                                                                         after.end())).empty(),
+            "Cleanup during a switch is refused, not run: " + Listed(after));
     PostCommand(c.hMain, kSelectTeams);
     c.Check(WaitFor([&] { return MenuText(ReadMenu(c), kSelectTeams) == kEnglish.selectTeams; }, 2000),
             "\"Cancel\" ends the switch well before the slow program");
@@ -519,7 +574,7 @@ void ForceKey(CCase& c) {
     c.Check(WaitFor([&] { return IsIconic(hGame) != 0; }, 1500), "keypad minus minimises the game window");
     const DWORD nTook = GetTickCount() - nStart;
     c.Check(nTook <= 650, "within about 600 ms (" + std::to_string(nTook) + " ms)");
-    c.Check(HasLine(GameRecord(c), "minimised"), "the game saw itself minimised");
+    c.Check(WaitFor([&] { return HasLine(GameRecord(c), "minimised"); }, 1000), "the game saw itself minimised");
     CloseAndCheck(c);
 }
 
@@ -536,6 +591,7 @@ void AboutBox(CCase& c) {
         c.Check(version.rfind("Kickora", 0) == 0 && version.size() >= tail.size() &&
                     version.compare(version.size() - tail.size(), tail.size(), tail) == 0,
                 "about text 1046: " + Shown(version));
+        c.Check(!(GetWindowLongW(hDlg, GWL_STYLE) & WS_CAPTION), "the about box has no caption");
         if (nRoute == 0) Screenshot(c, hDlg, "about");
         EndDialog(c, hDlg, IDOK, "OK");
     }
@@ -783,6 +839,7 @@ const std::vector<CCaseEntry>& Cases() {
          With(Setup(), [](CSetup& s) { s.config.bStartGame = true, s.bGameProgram = true; }), StartGameOnActivation},
         {"auto_activation", false, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }), AutoActivation},
         {"watch_switch", true, With(Setup(), [](CSetup& s) { s.bGame = true; }), WatchSwitch},
+        {"user_file_appears", true, With(Setup(), [](CSetup& s) { s.bUserFile = false; }), UserFileAppears},
         {"select_teams", false, Installed("arsenal", "CHELSEA", "premier"), SelectTeams},
         {"cancel_hand_switch", false, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }), CancelHandSwitch},
         {"cleanup", false, Installed("Arsenal", "Chelsea", "Premier"), Cleanup},

@@ -72,12 +72,16 @@ Bytes Wave() {
     return b;
 }
 
-void SetTimesNow(const std::string& path) {
+void SetTimeFromNow(const std::string& path, int nShiftSeconds) {
     HANDLE h = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                            OPEN_EXISTING, 0, nullptr);
     if (h == INVALID_HANDLE_VALUE) return;
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time;
+    time.LowPart = now.dwLowDateTime, time.HighPart = now.dwHighDateTime;
+    time.QuadPart += static_cast<ULONGLONG>(static_cast<LONGLONG>(nShiftSeconds) * 10000000LL);
+    now.dwLowDateTime = time.LowPart, now.dwHighDateTime = time.HighPart;
     SetFileTime(h, nullptr, nullptr, &now);
     CloseHandle(h);
 }
@@ -252,11 +256,12 @@ void MakeFixture(CCase& c) {
     archive.entries.push_back({"aw01", std::nullopt, BytesOf(Picture("original-away"))});
     WriteFshBytes(Join(c.game, kArchive), BuildFsh(archive));
 
-    WriteBytes(Join(Join(c.game, "user"), "Fifa01"), Bytes(kRecordSize * kSlots, 0));
+    if (s.bUserFile) WriteBytes(Join(Join(c.game, "user"), "Fifa01"), Bytes(kRecordSize * kSlots, 0));
     if (s.nSaveSlot >= 0) SaveGame(c, s.nSaveSlot, "Arsenal", "Chelsea", "Premier");
 }
 
-void SaveGame(CCase& c, int nSlot, const std::string& home, const std::string& away, const std::string& division) {
+void SaveGame(CCase& c, int nSlot, const std::string& home, const std::string& away, const std::string& division,
+              int nShiftSeconds) {
     const std::string user = Join(Join(c.game, "user"), "Fifa01");
     Bytes data;
     ReadBytes(user, data);
@@ -267,10 +272,10 @@ void SaveGame(CCase& c, int nSlot, const std::string& home, const std::string& a
     std::snprintf(szSave, sizeof(szSave), "game00%.2d.01", nSlot);
     const std::string save = Join(Join(c.game, "user"), szSave);
     WriteBytes(save, BytesOf("saved game"));
-    SetTimesNow(save);
+    SetTimeFromNow(save, nShiftSeconds);
     // The user file last: its time is what the watcher polls.
     WriteBytes(user, data);
-    SetTimesNow(user);
+    SetTimeFromNow(user, nShiftSeconds);
 }
 
 std::string ArchivePicture(CCase& c, const char* pszId) {

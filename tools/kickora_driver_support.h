@@ -36,6 +36,7 @@ struct CSetup {
     bool bGame = false;          // the stand-in game window runs
     bool bRegistry = true;       // the game folder is registered
     int nSaveSlot = -1;          // a save game of this slot exists at start (Arsenal v Chelsea, Premier)
+    bool bUserFile = true;       // the game's user file exists at start
     bool bSlowHome = false;      // Arsenal's install-h.bat runs a program for about four seconds
 };
 
@@ -89,8 +90,9 @@ Bytes BytesOf(const std::string& text);
 // Fixture: program folder, game folder, registry, save games.
 void MakeFixture(CCase& c);
 // Writes the three names into the user file's record of the slot and a save game of the slot, both with the
-// current time (later than every earlier save).
-void SaveGame(CCase& c, int nSlot, const std::string& home, const std::string& away, const std::string& division);
+// current time (later than every earlier save) moved by nShiftSeconds.
+void SaveGame(CCase& c, int nSlot, const std::string& home, const std::string& away, const std::string& division,
+              int nShiftSeconds = 0);
 // The picture of the archive in the game folder that the home or away scripts import.
 std::string ArchivePicture(CCase& c, const char* pszId);
 // Lines of the stand-in game's record and the slow program's marker.

@@ -6,7 +6,8 @@
 //
 // File format, UTF-8, one line per menu entry, depth-first:
 //   <position path>|<command id>|<flags>|<text>
-// The position path is the positions from the menu bar down, joined by '.'; the command id is -1 for a submenu;
+// The position path is the positions from the menu bar down, joined by '.' (the window's system menu follows
+// with paths "s.<position>"); the command id is -1 for a submenu;
 // flags are 'g' for grayed, 'c' for checked, 's' for a separator; a tab in a text is written as "\t". The last
 // line is "end", so the reader knows that the file is whole.
 #include <windows.h>
@@ -59,6 +60,7 @@ void WriteMenuReport(HWND hWnd) {
     if (nLen == 0 || nLen >= sizeof(szPath)) return;
     std::string report;
     if (HMENU hMenu = GetMenu(hWnd)) DumpMenu(hMenu, std::string(), report);
+    if (HMENU hSystem = GetSystemMenu(hWnd, FALSE)) DumpMenu(hSystem, "s", report);
     report += "end\n";
     // Written beside and renamed, so the driver never reads half a report.
     const std::string partial = std::string(szPath) + ".part";
