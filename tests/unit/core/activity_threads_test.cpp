@@ -29,8 +29,10 @@ public:
             std::lock_guard<std::mutex> hold(m_lock);
             m_lines.emplace_back(pszText);
         }
-        // A window takes its time to show a line; this keeps a long script running long enough to be stopped.
-        if (m_nLineDelayUs > 0) std::this_thread::sleep_for(std::chrono::microseconds(m_nLineDelayUs));
+        // The window is slow to take this line: the worker waits in the call until the test lets it go on.
+        if (m_holdAt == pszText) {
+            for (int i = 0; i < 5000 && !m_release(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
     Lines Copy() {
         std::lock_guard<std::mutex> hold(m_lock);
@@ -43,7 +45,9 @@ public:
         return false;
     }
 
-    std::atomic<int> m_nLineDelayUs{0};
+    // Set before the workers start.
+    std::string m_holdAt;
+    std::function<bool()> m_release;
 
 private:
     std::mutex m_lock;
@@ -164,7 +168,9 @@ TEST(ActivityThreads, ACloseDuringAByHandSwitchCancelsItAndEndsAfterIt) {
     std::string script = "@ECHO OFF\r\n";
     for (int i = 0; i < 2000; ++i) script += "ECHO Gamma " + std::to_string(i) + "\r\n";
     WriteFileText(b.w.m_prog + "\\Teams\\Gamma\\install-h.bat", script);
-    b.log.m_nLineDelayUs = 200;
+    // The script's line 5 is shown only once the close has asked the switch to stop.
+    b.log.m_holdAt = "Gamma 5";
+    b.log.m_release = [&b] { return b.w.m_patcher.m_bStop.load(); };
     b.activity.StartKeyWatch();
     b.activity.OnSelectTeams();
     ASSERT_TRUE(b.PumpUntil([&b] { return b.log.Has("Gamma 5"); }, [&b] { b.UserMeddles(); }));
