@@ -88,12 +88,12 @@ bool CBigFile::Import(const char* pszSource, const char* pszName) {
         ReportLine(line, true);
         return false;
     }
-    FILE* pArchive = PlatOpenFile(m_strPath.c_str(), "r+b");
-    if (!pArchive) {
+    if (!m_handle.CanChange(m_strPath.c_str())) {
         std::snprintf(line, sizeof(line), "Can't open %s for writing", m_strPath.c_str());
         ReportLine(line, true);
         return false;
     }
+    FILE* pArchive = m_handle.Stream();
     std::vector<PlatFoundFile> found;
     if (!PlatFindFiles(pszSource, found)) {
         std::snprintf(line, sizeof(line), "Error: %s no such file", pszSource);
@@ -114,7 +114,6 @@ bool CBigFile::Import(const char* pszSource, const char* pszName) {
             if (pszName) break;
         }
     }
-    std::fclose(pArchive);
     return true;
 }
 

@@ -25,6 +25,16 @@ bool CReplacementFile::ReplaceTarget(const char* pszTarget) {
     return true;
 }
 
+bool CReplacementFile::ReplaceHeldTarget(const char* pszTarget, FILE* pHeld) {
+    if (m_pFile || !m_szTemp[0]) {
+        if (pHeld) std::fclose(pHeld);
+        return false;
+    }
+    if (!PlatReplaceHeldFile(m_szTemp, pszTarget, pHeld)) return false;
+    m_szTemp[0] = '\0';
+    return true;
+}
+
 void CReplacementFile::Discard() {
     if (m_pFile) std::fclose(m_pFile);
     m_pFile = nullptr;

@@ -22,6 +22,8 @@ public:
     // Moves the finished file into the target's place in one step; false leaves the target as it was.
     bool ReplaceTarget(const char* pszTarget);
     bool CommitTo(const char* pszTarget) { return Finish() && ReplaceTarget(pszTarget); }
+    // The same for a target held open by pHeld (PlatOpenForChange), which is closed here whatever happens.
+    bool ReplaceHeldTarget(const char* pszTarget, FILE* pHeld);
 
     // Closes and removes the temporary file, unless it has replaced its target.
     void Discard();

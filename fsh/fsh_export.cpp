@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/stream_copy.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
 
@@ -33,6 +34,8 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
     int32_t nCount = 0;
     int64_t nBytes = 0;
     char line[kFshLineSize];
+    // Every picture is read through the archive's own stream, with one block for the whole export.
+    CCopyBlock block;
     for (int i = FindMatch(pszIdPattern, 0); i != -1; i = FindMatch(pszIdPattern, i + 1)) {
         const FshEntry* pEntry = GetEntry(i);
         if (!pEntry) continue;
@@ -47,7 +50,8 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
             // Creating the output would empty the archive that the picture is read from.
             std::strncat(line, "Can't export into the archive itself", sizeof(line) - std::strlen(line) - 1);
         } else if (FILE* pOut = PlatOpenFile(outPath.c_str(), "w+b")) {
-            bool bOk = FshCopyRange(pOut, GetPath(), pEntry->m_nOffset, pEntry->m_nSize);
+            bool bOk = pEntry->m_nSize >= 0 &&
+                       CopyStreamRange(pOut, m_handle.Stream(), pEntry->m_nOffset, pEntry->m_nSize, block);
             bOk = !std::ferror(pOut) && bOk;
             bOk = std::fclose(pOut) == 0 && bOk;
             if (!bOk) std::strncat(line, "Error while writing", sizeof(line) - std::strlen(line) - 1);

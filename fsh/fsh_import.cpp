@@ -40,13 +40,9 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         return false;
     }
     if (!CheckPathLength(pszFilePattern)) return false;
+    if (!CheckWritable()) return false;
     char line[kFshLineSize];
-    FILE* pArchive = PlatOpenFile(GetPath(), "r+b");
-    if (!pArchive) {
-        std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
-        ReportLine(line, true);
-        return false;
-    }
+    FILE* pArchive = m_handle.Stream();
 
     // With the ID pattern inside the file pattern, each file's ID stands in its path where the ID pattern
     // stands in the file pattern; otherwise every file goes to the ID pattern's own ID.
@@ -94,7 +90,6 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         }
         ReportLine(line, bError);
     }
-    std::fclose(pArchive);
     return true;
 }
 
@@ -119,16 +114,10 @@ bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_
         ReportLine(line, false);
         return true;
     }
-    FILE* pArchive = PlatOpenFile(GetPath(), "r+b");
-    if (!pArchive) {
-        std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
-        ReportLine(line, true);
-        return false;
-    }
+    if (!CheckWritable()) return false;
     std::snprintf(line, sizeof(line), "Importing %s from %s...", id, pszSourcePath);
-    const bool bOk = WriteInPlace(pArchive, *pEntry, pszSourcePath, nOffset, nSize);
+    const bool bOk = WriteInPlace(m_handle.Stream(), *pEntry, pszSourcePath, nOffset, nSize);
     AppendText(line, bOk ? "success" : "error while importing");
-    std::fclose(pArchive);
     // A failed copy is an error, as it is for Import: the picture was not replaced.
     ReportLine(line, !bOk);
     return true;
