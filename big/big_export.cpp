@@ -3,6 +3,7 @@
 
 #include "big/big_file.h"
 #include "big/big_names.h"
+#include "common/path.h"
 #include "common/stream_copy.h"
 
 bool CBigFile::Export(const char* pszPattern) {
@@ -21,9 +22,13 @@ bool CBigFile::Export(const char* pszPattern) {
         int nLen = std::snprintf(line, sizeof(line), "Exporting %s... (%u Bytes)", entry.m_szName, entry.m_nSize);
         if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
         const char* pszError = nullptr;
-        if (!IsSafeExportName(entry.m_szName)) {
-            // A name from the archive must not place a file outside the folder the user is in.
+        if (!IsSafeExportName(entry.m_szName) || IsDeviceName(entry.m_szName)) {
+            // A name from the archive must not place a file outside the folder the user is in, nor reach a device.
             pszError = "Invalid file name";
+        } else if (static_cast<uint64_t>(entry.m_nOffset) + entry.m_nSize <= INT32_MAX &&
+                   !m_handle.HoldsRange(entry.m_nOffset, entry.m_nSize)) {
+            // The entry reaches past the end of the file: zeros in its place would pass for its data.
+            pszError = "Archive is truncated";
         } else if (PlatSameFile(entry.m_szName, m_strPath.c_str())) {
             // Creating the output would empty the archive that the entry is read from.
             pszError = "Can't export into the archive itself";

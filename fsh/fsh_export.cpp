@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/path.h"
 #include "common/stream_copy.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
@@ -42,10 +43,16 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
         const std::string outPath = pszAt ? prefix + pEntry->m_szId + suffix : std::string(pszFileName);
         std::snprintf(line, sizeof(line), "Exporting %s... (%d Bytes)", outPath.c_str(), pEntry->m_nSize);
         bool bError = true;
-        if (pszAt && !IsSafeIdInPath(pEntry->m_szId)) {
+        // A device name would send the picture to a port or a printer instead of a file.
+        if ((pszAt && !IsSafeIdInPath(pEntry->m_szId)) || IsDeviceName(outPath.c_str())) {
             std::strncat(line, "Invalid file name", sizeof(line) - std::strlen(line) - 1);
         } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
             std::strncat(line, "Path too long", sizeof(line) - std::strlen(line) - 1);
+        } else if (pEntry->m_nOffset >= 0 && pEntry->m_nSize >= 0 &&
+                   static_cast<int64_t>(pEntry->m_nOffset) + pEntry->m_nSize <= INT32_MAX &&
+                   !m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
+            // The picture reaches past the end of the file: zeros in its place would pass for a picture.
+            std::strncat(line, "Archive is truncated", sizeof(line) - std::strlen(line) - 1);
         } else if (PlatSameFile(outPath.c_str(), GetPath())) {
             // Creating the output would empty the archive that the picture is read from.
             std::strncat(line, "Can't export into the archive itself", sizeof(line) - std::strlen(line) - 1);

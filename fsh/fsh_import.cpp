@@ -84,9 +84,14 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         } else {
             std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", source.c_str(), nSize, id);
             // The size found is the size checked against the room: a file that grew since must not spill
-            // into the next picture.
-            bError = !WriteInPlace(pArchive, *pEntry, source.c_str(), 0, nSize);
-            AppendText(line, bError ? "error while importing" : "success");
+            // into the next picture. A room past the end of the file would grow it with zeros.
+            if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
+                bError = true;
+                AppendText(line, "archive is truncated");
+            } else {
+                bError = !WriteInPlace(pArchive, *pEntry, source.c_str(), 0, nSize);
+                AppendText(line, bError ? "error while importing" : "success");
+            }
         }
         ReportLine(line, bError);
     }
@@ -102,6 +107,8 @@ bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_
     if (!CheckPathLength(pszSourcePath)) return false;
     char id[6] = {};
     std::memcpy(id, pszDestId, strnlen(pszDestId, 4));
+    // Queued or in place, the archive is to be changed: one check for both.
+    if (!CheckWritable()) return false;
     char line[kFshLineSize];
     const FshEntry* pEntry = GetEntry(FindId(id));
     if (!pEntry || nSize > pEntry->m_nSize || OverlapsDirectory(*pEntry)) {
@@ -114,8 +121,12 @@ bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_
         ReportLine(line, false);
         return true;
     }
-    if (!CheckWritable()) return false;
     std::snprintf(line, sizeof(line), "Importing %s from %s...", id, pszSourcePath);
+    if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
+        AppendText(line, "archive is truncated");
+        ReportLine(line, true);
+        return true;
+    }
     const bool bOk = WriteInPlace(m_handle.Stream(), *pEntry, pszSourcePath, nOffset, nSize);
     AppendText(line, bOk ? "success" : "error while importing");
     // A failed copy is an error, as it is for Import: the picture was not replaced.
