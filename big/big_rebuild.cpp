@@ -87,7 +87,7 @@ bool CBigFile::Rebuild() {
     // The stream's buffer must outlive the stream, so it is made first.
     std::vector<char> buffer(kRebuildOutputBuffer);  // glibc ignores the size unless it is given the buffer
     CReplacementFile output;
-    if (!output.Create(folder.c_str(), "ar")) {
+    if (!output.CreateBeside(m_strPath.c_str())) {
         std::snprintf(line, sizeof(line), "Error: can't create a temporary file in %s", folder.c_str());
         ReportLine(line, true);
         return false;

@@ -87,7 +87,7 @@ bool CFshFile::Rebuild() {
 
     const std::string folder(GetPath(), FolderPartLength(GetPath()));
     CReplacementFile output;
-    if (!output.Create(folder.c_str(), "ar")) {
+    if (!output.CreateBeside(GetPath())) {
         std::snprintf(line, sizeof(line), "Can't create a temporary file to rebuild %s: queued pictures not imported",
                       GetPath());
         ReportLine(line, true);

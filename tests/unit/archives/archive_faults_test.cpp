@@ -139,6 +139,35 @@ TEST(ArchiveFaults, DeviceNamesAreNeverExported) {
     EXPECT_EQ(ReadFileBytes("com10.dat"), PatternBytes(4, 3)) << "not a device name";
 }
 
+// What a killed rebuild left beside the archive is known by its name and removed by the next rebuild of the same
+// archive; files that only look alike, or belong to another archive, stay.
+TEST(ArchiveFaults, RebuildRemovesItsOwnLeftoversOnly) {
+    CTempDir dir;
+    ASSERT_TRUE(WriteFshBytes("a.fsh", TwoPictures()));
+    BigFixture b;
+    b.Add("x.dat", PatternBytes(4, 1));
+    WriteBigFixture("d.big", b);
+    const char* const leftovers[] = {"ar~a.fsh~1F2E.tmp", "ar~a.fsh~0000.tmp", "ar~d.big~BEEF.tmp"};
+    const char* const others[] = {"ar~a.fsh~notes.tmp", "ar~a.fsh~1x2e.tmp", "ar~b.fsh~1F2E.tmp", "ar1F2E.tmp",
+                                  "ar~a.fsh~12345.tmp", "ar~d.big~BEEF.tmp.txt"};
+    for (const char* name : leftovers) WriteFileBytes(name, FshPicture(100, 1));
+    for (const char* name : others) WriteFileBytes(name, FshPicture(5, 2));
+    WriteFileBytes("new", FshPicture(30, 3));
+    WriteFileBytes("new.dat", PatternBytes(30, 3));
+    {
+        CFshConsoleCapture capture;
+        CFshFile fsh;
+        ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
+        EXPECT_TRUE(fsh.Import("new", nullptr));
+        CBigReportCapture report;
+        CBigFile big;
+        ASSERT_TRUE(big.Open("d.big", kBigModeModify));
+        EXPECT_TRUE(big.Import("new.dat", nullptr));
+    }
+    for (const char* name : leftovers) EXPECT_FALSE(FileExistsAt(name)) << name;
+    for (const char* name : others) EXPECT_EQ(ReadFileBytes(name), FshPicture(5, 2)) << name;
+}
+
 #ifndef _WIN32
 // A file system that refuses to grow the file: the soft file-size limit makes every write past it fail (EFBIG).
 class CFileSizeLimit {
