@@ -254,6 +254,22 @@ TEST(Activity, CleanupRemovesEveryPatchInTheCallersThread) {
     EXPECT_TRUE(b.system.m_priorities.empty());
 }
 
+TEST(Activity, CleanupHasSomethingToRemoveOnlyWithARealPatch) {
+    struct {
+        CInstalledNames names;
+        bool bExpected;
+    } const cases[] = {
+        {{"", "", ""}, false},
+        {{"Neutral", "Neutral", "Neutral"}, false},
+        {{"neutral", "", ""}, true},  // only exactly "Neutral" stands for no patch
+        {{"", "", "Liga1"}, true},
+        {{"Neutral", "Beta", ""}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HasPatchToRemove(c.names), c.bExpected)
+            << c.names.m_szHome << "/" << c.names.m_szAway << "/" << c.names.m_szDivision;
+}
+
 // Pointers of the settings record to the window's controls, null or not, in one line.
 std::string Controls(const CSettings& settings) {
     std::string out;
