@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/text.h"
 #include "core/activity.h"
 #include "lang/lang.h"
 #include "platform/priority.h"
@@ -268,6 +269,26 @@ TEST(Activity, CleanupHasSomethingToRemoveOnlyWithARealPatch) {
     for (const auto& c : cases)
         EXPECT_EQ(HasPatchToRemove(c.names), c.bExpected)
             << c.names.m_szHome << "/" << c.names.m_szAway << "/" << c.names.m_szDivision;
+}
+
+TEST(Activity, SettingsChangedDuringASwitchCountFromItsNextScript) {
+    CBench b;
+    for (const char* pszTeam : {"Alpha", "Beta"}) b.w.AddTeam(pszTeam);
+    b.w.AddDivision("Liga1");
+    const std::string shell = b.w.m_prog + "\\no_such_shell.exe";
+    // The settings dialog's OK, while the first script of a by-hand switch shows its line.
+    b.w.m_log.m_onLine = [&b, &shell](const std::string& line) {
+        if (line != "Liga1 install") return;
+        CRunOptions options = b.w.m_settings.GetRunOptions();
+        options.m_bInternal = false;
+        SafeCopy(options.m_szShell, sizeof(options.m_szShell), shell.c_str());
+        b.w.m_settings.SetRunOptions(options);
+    };
+    b.activity.OnSelectTeams();
+    b.system.RunNext();
+    b.w.m_log.m_onLine = nullptr;
+    const std::string refused = std::string(g_Lang.m_pszErrorStartInterpreter) + " " + shell;
+    EXPECT_EQ(b.w.Echoes(), (Lines{"Liga1 install", refused, refused}));
 }
 
 // Pointers of the settings record to the window's controls, null or not, in one line.
