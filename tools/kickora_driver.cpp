@@ -2,7 +2,7 @@
 // in a fresh program folder with its own game folder (see kickora_driver_cases.cpp).
 //
 //   kickora_driver run <Kickora.exe> <work folder> <screenshot folder> <help .chm> <case>
-//   kickora_driver list                  the case names, one a line
+//   kickora_driver list                  the cases, one a line: name and sharing (shared, game, alone)
 //   kickora_driver sleep <ms> <marker>   a slow program for patch scripts: waits, then writes the marker
 //
 // Paths may be given as Unix paths; they are read as paths on drive Z:. Exit status 0 when the case passed.
@@ -62,9 +62,9 @@ int RunCase(const CCaseEntry& entry, char** argv) {
     RemoveTree(c.dir);
     MakeFixture(c);
 
-    // The game window, the keyboard and the screen are shared by all cases: one case at a time uses them.
+    // Every Kickora lowers and minimises whichever game window it finds: one case at a time has one.
     HANDLE hDesktop = nullptr;
-    if (entry.bExclusive) {
+    if (entry.sharing != Sharing::kShared) {
         hDesktop = CreateMutexA(nullptr, FALSE, "KickoraE2eDesktop");
         WaitForSingleObject(hDesktop, 150000);
     }
@@ -84,7 +84,9 @@ int RunCase(const CCaseEntry& entry, char** argv) {
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "sleep") == 0) return Sleeper(std::atoi(argv[2]), argv[3]);
     if (argc == 2 && std::strcmp(argv[1], "list") == 0) {
-        for (const CCaseEntry& entry : Cases()) std::printf("%s\n", entry.pszName);
+        static const char* const kSharing[] = {"shared", "game", "alone"};
+        for (const CCaseEntry& entry : Cases())
+            std::printf("%s %s\n", entry.pszName, kSharing[static_cast<int>(entry.sharing)]);
         return 0;
     }
     if (argc != 7 || std::strcmp(argv[1], "run") != 0) {

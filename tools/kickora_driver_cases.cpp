@@ -578,8 +578,15 @@ void ForceKey(CCase& c) {
     CloseAndCheck(c);
 }
 
+// Away from where the windows of the cases beside it open, so that the screenshots show this case's windows.
+void MoveAside(CCase& c) {
+    SetWindowPos(c.hMain, nullptr, 560, 380, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Sleep(100);
+}
+
 void AboutBox(CCase& c) {
     if (!StartKickora(c)) return;
+    MoveAside(c);
     for (int nRoute = 0; nRoute < 2; ++nRoute) {
         if (nRoute == 0) PostCommand(c.hMain, kAbout);
         else PostMessageW(c.hMain, WM_SYSCOMMAND, 16, 0);
@@ -633,6 +640,7 @@ void LanguageDialogs(CCase& c, const CUiTexts& t, const std::string& lang) {
 
 void Languages(CCase& c) {
     if (!StartKickora(c)) return;
+    MoveAside(c);
     const struct {
         int nCommand;
         const CUiTexts* pTexts;
@@ -825,52 +833,52 @@ CSetup With(CSetup s, const std::function<void(CSetup&)>& change) {
 
 const std::vector<CCaseEntry>& Cases() {
     static const std::vector<CCaseEntry> cases = {
-        {"first_start", false, NoConfig(true), FirstStart},
-        {"missing_help", false, NoConfig(false), MissingHelp},
-        {"settings_file", false, With(Installed("Arsenal", "Chelsea", "Premier"), [](CSetup& s) { s.nSaveSlot = 4; }),
+        {"first_start", Sharing::kShared, NoConfig(true), FirstStart},
+        {"missing_help", Sharing::kShared, NoConfig(false), MissingHelp},
+        {"settings_file", Sharing::kShared, With(Installed("Arsenal", "Chelsea", "Premier"), [](CSetup& s) { s.nSaveSlot = 4; }),
          SettingsFile},
-        {"neutral_installed", false, Installed("Neutral", "", "Neutral"), NeutralInstalled},
-        {"no_game_folder", false, With(Installed("Arsenal", "", ""), [](CSetup& s) { s.bRegistry = false; }),
+        {"neutral_installed", Sharing::kShared, Installed("Neutral", "", "Neutral"), NeutralInstalled},
+        {"no_game_folder", Sharing::kShared, With(Installed("Arsenal", "", ""), [](CSetup& s) { s.bRegistry = false; }),
          NoGameFolder},
-        {"missing_wave", false, With(Setup(), [](CSetup& s) { s.bOkWav = false; }), MissingWave},
-        {"help_in_language", true,
+        {"missing_wave", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bOkWav = false; }), MissingWave},
+        {"help_in_language", Sharing::kAlone,
          With(NoConfig(true), [](CSetup& s) { s.bConfig = true, s.pszOnlyHelp = "Kickora_de.chm"; }), HelpInLanguage},
-        {"start_game_on_activation", true,
+        {"start_game_on_activation", Sharing::kGame,
          With(Setup(), [](CSetup& s) { s.config.bStartGame = true, s.bGameProgram = true; }), StartGameOnActivation},
-        {"auto_activation", false, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }), AutoActivation},
-        {"watch_switch", true, With(Setup(), [](CSetup& s) { s.bGame = true; }), WatchSwitch},
-        {"user_file_appears", true, With(Setup(), [](CSetup& s) { s.bUserFile = false; }), UserFileAppears},
-        {"select_teams", false, Installed("arsenal", "CHELSEA", "premier"), SelectTeams},
-        {"cancel_hand_switch", false, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }), CancelHandSwitch},
-        {"cleanup", false, Installed("Arsenal", "Chelsea", "Premier"), Cleanup},
-        {"settings_dialog", false, Setup(), SettingsDialog},
-        {"settings_hidden", false, With(Setup(), [](CSetup& s) { s.config.nShowMode = 3; }), SettingsHidden},
-        {"settings_cancel", false,
+        {"auto_activation", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }), AutoActivation},
+        {"watch_switch", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bGame = true; }), WatchSwitch},
+        {"user_file_appears", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bUserFile = false; }), UserFileAppears},
+        {"select_teams", Sharing::kShared, Installed("arsenal", "CHELSEA", "premier"), SelectTeams},
+        {"cancel_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }), CancelHandSwitch},
+        {"cleanup", Sharing::kShared, Installed("Arsenal", "Chelsea", "Premier"), Cleanup},
+        {"settings_dialog", Sharing::kShared, Setup(), SettingsDialog},
+        {"settings_hidden", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.nShowMode = 3; }), SettingsHidden},
+        {"settings_cancel", Sharing::kShared,
          With(Setup(),
               [](CSetup& s) {
                   s.config.nShowMode = 5, s.config.bInternal = false, s.config.shell = "C:\\tools\\cmd.exe";
                   s.config.bStartGame = true;
               }),
          SettingsCancel},
-        {"key_dialog_shift", true, Setup(), KeyDialogShift},
-        {"key_dialog_mouse_esc", true, Setup(), KeyDialogMouseEsc},
-        {"force_key", true, With(Setup(), [](CSetup& s) { s.bGame = true; }), ForceKey},
-        {"about_box", true, Setup(), AboutBox},
-        {"languages", true, Setup(), Languages},
-        {"language_while_activated", false, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }),
+        {"key_dialog_shift", Sharing::kAlone, Setup(), KeyDialogShift},
+        {"key_dialog_mouse_esc", Sharing::kAlone, Setup(), KeyDialogMouseEsc},
+        {"force_key", Sharing::kAlone, With(Setup(), [](CSetup& s) { s.bGame = true; }), ForceKey},
+        {"about_box", Sharing::kAlone, Setup(), AboutBox},
+        {"languages", Sharing::kAlone, Setup(), Languages},
+        {"language_while_activated", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }),
          LanguageWhileActivated},
-        {"language_during_hand_switch", false, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
+        {"language_during_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          LanguageDuringHandSwitch},
-        {"minimum_size", false, Setup(), MinimumSize},
-        {"enter_does_nothing", true, Setup(), EnterDoesNothing},
-        {"clear_list", false, With(Setup(), [](CSetup& s) { s.nSaveSlot = 0; }), ClearList},
-        {"close_idle", false, Installed("Arsenal", "", "Premier"), CloseIdle},
-        {"quit_command", false, Setup(), QuitCommand},
-        {"close_during_watch_switch", true, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
+        {"minimum_size", Sharing::kShared, Setup(), MinimumSize},
+        {"enter_does_nothing", Sharing::kAlone, Setup(), EnterDoesNothing},
+        {"clear_list", Sharing::kShared, With(Setup(), [](CSetup& s) { s.nSaveSlot = 0; }), ClearList},
+        {"close_idle", Sharing::kShared, Installed("Arsenal", "", "Premier"), CloseIdle},
+        {"quit_command", Sharing::kShared, Setup(), QuitCommand},
+        {"close_during_watch_switch", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          CloseDuringWatchSwitch},
-        {"close_during_hand_switch", false, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
+        {"close_during_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          CloseDuringHandSwitch},
-        {"escape_closes", true, Setup(), EscapeCloses},
+        {"escape_closes", Sharing::kAlone, Setup(), EscapeCloses},
     };
     return cases;
 }

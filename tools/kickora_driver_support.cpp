@@ -364,6 +364,9 @@ bool KickoraEnded(CCase& c, int nMs) {
 }
 
 bool CloseKickora(CCase& c, int nMs) {
+    DWORD nCode = 0;
+    if (KickoraEnded(c, 0) && GetExitCodeProcess(c.kickoraProcess.hProcess, &nCode))
+        c.Check(false, "Kickora had ended before it was closed, exit code " + std::to_string(nCode));
     if (c.hMain) PostMessageW(c.hMain, WM_CLOSE, 0, 0);
     return KickoraEnded(c, nMs);
 }
@@ -588,7 +591,8 @@ std::string MenuPathText(const std::vector<CMenuEntry>& menu, const std::string&
 void Screenshot(CCase& c, HWND hWnd, const std::string& name) {
     RECT rc;
     if (!hWnd || !GetWindowRect(hWnd, &rc)) return;
-    SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // Cases that run beside this one open windows too: the window stays on top while it is taken.
+    SetWindowPos(hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Sleep(200);
     const std::string base = c.shotDir + "/" + c.pEntry->pszName + "-" + name;
@@ -596,7 +600,7 @@ void Screenshot(CCase& c, HWND hWnd, const std::string& name) {
     std::snprintf(szGeometry, sizeof(szGeometry), "%ldx%ld+%ld+%ld", rc.right - rc.left, rc.bottom - rc.top, rc.left,
                   rc.top);
     // A Unix program, started through Wine; it writes beside and renames, so a file that exists is whole.
-    std::string cmd = "/bin/sh -c \"import -window root -crop " + std::string(szGeometry) + " '" + base +
+    std::string cmd = "/bin/sh -c \"import -window root -crop " + std::string(szGeometry) + " +repage '" + base +
                       ".part.png' && mv '" + base + ".part.png' '" + base + ".png'\"";
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
@@ -609,4 +613,5 @@ void Screenshot(CCase& c, HWND hWnd, const std::string& name) {
     for (char& ch : windowsDone)
         if (ch == '/') ch = '\\';
     WaitFor([&] { return FileExists(windowsDone); }, 5000);
+    SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

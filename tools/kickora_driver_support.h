@@ -43,10 +43,16 @@ struct CSetup {
 struct CCase;
 using CaseBody = void (*)(CCase&);
 
+// What a case shares with the cases that run beside it.
+enum class Sharing {
+    kShared,     // nothing of the desktop
+    kGame,       // the game window, which every Kickora switches: one such case at a time (a named lock)
+    kAlone,      // keyboard input or screenshots: no other case may open a window meanwhile (CTest RUN_SERIAL)
+};
+
 struct CCaseEntry {
     const char* pszName;
-    // Cases that use the game window, the keyboard or the screen take the desktop alone.
-    bool bExclusive;
+    Sharing sharing;
     CSetup setup;
     CaseBody body;
 };
