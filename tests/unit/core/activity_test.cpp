@@ -293,13 +293,11 @@ TEST(Activity, SettingsChangedDuringASwitchCountFromItsNextScript) {
 
 // Pointers of the settings record to the window's controls, null or not, in one line.
 std::string Controls(const CSettings& settings) {
+    const void* const apControls[] = {settings.m_pLogList,       settings.m_pHomeLabel,
+                                      settings.m_pAwayLabel,     settings.m_pDivisionLabel,
+                                      settings.m_pActivateButton, settings.m_pCleanupButton};
     std::string out;
-    for (const void* p : {static_cast<const void*>(settings.m_pLogList), static_cast<const void*>(settings.m_pHomeLabel),
-                          static_cast<const void*>(settings.m_pAwayLabel),
-                          static_cast<const void*>(settings.m_pDivisionLabel),
-                          static_cast<const void*>(settings.m_pActivateButton),
-                          static_cast<const void*>(settings.m_pCleanupButton)})
-        out += p ? '+' : '0';
+    for (const void* p : apControls) out += p ? '+' : '0';
     return out;
 }
 
