@@ -130,6 +130,14 @@ TEST_F(ExamplePatch, AwayInstallPutsTheAwayKitInAndCleanupTakesItBack) {
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
 }
 
+TEST_F(ExamplePatch, AMissingKitPictureIsNamedInTheLogAndTheGamesKitStays) {
+    ASSERT_TRUE(PlatDeleteFile((kPatch + "/away.fsh").c_str()));
+    EXPECT_EQ(Run("Example Team", "install-a.bat", kPatch),
+              (std::vector<std::string>{"Example Team: installing the away kit",
+                                        "Example Team: away.fsh is missing in the patch folder"}));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
+}
+
 TEST_F(ExamplePatch, NeutralScriptsOnlySayWhatTheyDo) {
     ASSERT_TRUE(PlatMakeDir("FIFA 2001/Kickora/Teams/Neutral"));
     const std::vector<unsigned char> kitsBefore = ReadFileBytes(m_kits);

@@ -19,6 +19,9 @@ ECHO Example Team: installing the home kit
 REM Keep the game's own archive once, so that the cleanup can take the original picture back.
 IF NOT EXIST ..\..\..\data\kits.org COPY ..\..\..\data\kits.fsh ..\..\..\data\kits.org
 
+REM A picture file that is missing would pass without a word, so the script says it.
+IF NOT EXIST home.fsh ECHO Example Team: home.fsh is missing in the patch folder
+
 REM The picture file home.fsh of this folder goes into the picture "kh01" (the home kit) of the
 REM archive. A picture that does not fit in place is added by rebuilding the archive.
 Pictor /i ..\..\..\data\kits.fsh kh01 home.fsh
