@@ -245,7 +245,7 @@ bool CMainDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResu
         *pResult = TRUE;
         return true;
     case WM_SIZE:
-        OnSize(LOWORD(lParam), HIWORD(lParam));
+        OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
         // The default handling runs as well.
         return false;
     case WM_PAINT:
@@ -318,8 +318,9 @@ void CMainDlg::ApplyLanguage() {
     DrawMenuBar(m_hWnd);
 }
 
-void CMainDlg::OnSize(int nWidth, int nHeight) {
-    if (!m_bReady) return;
+void CMainDlg::OnSize(UINT nType, int nWidth, int nHeight) {
+    // A minimised window has the icon's size: growing it to the minimum would undo the minimising.
+    if (!m_bReady || nType == SIZE_MINIMIZED) return;
     RECT rcWindow;
     GetWindowRect(m_hWnd, &rcWindow);
     const int nOuterWidth = rcWindow.right - rcWindow.left;

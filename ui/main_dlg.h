@@ -59,7 +59,7 @@ private:
     void OnHelpCommand();
     void OnLanguage(int32_t nLanguage);
     void ApplyLanguage();
-    void OnSize(int nWidth, int nHeight);
+    void OnSize(UINT nType, int nWidth, int nHeight);
     bool OnPaintIconic();
 
     HICON m_hSmallIcon;
