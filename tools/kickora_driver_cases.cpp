@@ -1,7 +1,9 @@
 // kickora_driver_cases.cpp: the cases of the Kickora e2e run, each checking what a user sees.
 #include "tools/kickora_driver_cases.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "tools/kickora_driver_texts.h"
 
@@ -757,6 +759,114 @@ void ClearList(CCase& c) {
     CloseAndCheck(c);
 }
 
+// ---- Layout: the controls where the dialog tables put them, in dialog units ----
+
+struct CPlace {
+    int nId, x, y, w, h;  // h 0: not checked (a combo box's height is that of its open list)
+};
+
+// Checks each control's place against the table. The dialog-unit scale comes from the dialog's client size, or,
+// for the resizable main window, from group box 1012 (220 x 45).
+void CheckLayout(CCase& c, HWND hDlg, const std::string& name, int nDlgW, int nDlgH, const std::vector<CPlace>& table,
+                 bool bFromGroupBox = false) {
+    RECT client = {};
+    GetClientRect(hDlg, &client);
+    double fx = static_cast<double>(client.right) / nDlgW, fy = static_cast<double>(client.bottom) / nDlgH;
+    if (bFromGroupBox) {
+        RECT group = {};
+        GetWindowRect(GetDlgItem(hDlg, 1012), &group);
+        fx = (group.right - group.left) / 220.0, fy = (group.bottom - group.top) / 45.0;
+    }
+    for (const CPlace& place : table) {
+        HWND hItem = GetDlgItem(hDlg, place.nId);
+        if (!c.Check(hItem != nullptr, name + ": control " + std::to_string(place.nId) + " exists")) continue;
+        RECT rc = {};
+        GetWindowRect(hItem, &rc);
+        MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
+        // Dialog units become pixels with rounding; one pixel either way is rounding, more is a misplaced control.
+        auto within = [](long px, int du, double f) { return std::labs(px - std::lround(du * f)) <= 1; };
+        const bool bOk = within(rc.left, place.x, fx) && within(rc.top, place.y, fy) && within(rc.right - rc.left, place.w, fx) &&
+                         (place.h == 0 || within(rc.bottom - rc.top, place.h, fy));
+        char szWhat[200];
+        std::snprintf(szWhat, sizeof(szWhat), "%s: control %d at %d,%d %dx%d dialog units (%.0f,%.0f %.0fx%.0f px), got %ld,%ld %ldx%ld px",
+                      name.c_str(), place.nId, place.x, place.y, place.w, place.h, place.x * fx, place.y * fy,
+                      place.w * fx, place.h * fy, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+        c.Check(bOk, szWhat);
+    }
+}
+
+void CheckStyle(CCase& c, HWND hDlg, int nId, LONG nStyle, const std::string& what) {
+    const LONG nHas = GetWindowLongW(GetDlgItem(hDlg, nId), GWL_STYLE);
+    char szStyles[64];
+    std::snprintf(szStyles, sizeof(szStyles), " (style %08lX, wanted bits %08lX)", static_cast<unsigned long>(nHas),
+                  static_cast<unsigned long>(nStyle));
+    c.Check((nHas & nStyle) == nStyle, what + szStyles);
+}
+
+void Layout(CCase& c) {
+    if (!StartKickora(c)) return;
+    CheckLayout(c, c.hMain, "main window", 232, 145,
+                {{1012, 0, 0, 220, 45}, {1013, 5, 10, 30, 10}, {1007, 40, 10, 65, 11}, {1014, 110, 10, 35, 10},
+                 {1009, 150, 10, 65, 11}, {1015, 5, 27, 30, 10}, {1010, 40, 27, 65, 11}, {1004, 110, 25, 50, 15},
+                 {1005, 165, 25, 50, 15}, {1000, 221, 1, 10, 9}, {1001, 221, 12, 10, 9}, {1003, 221, 24, 10, 9},
+                 {57664, 221, 35, 10, 10}},
+                true);
+    // List and combo boxes keep their border and scroll-bar bits to themselves (they draw and show them as
+    // needed), so only the list styles can be read from outside.
+    CheckStyle(c, c.hMain, kLog, LBS_SORT | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
+               "the log list: sort style, notifying, no integral height");
+    for (int nId : {kHelp, kSettings, kDefineKey, kAbout})
+        CheckStyle(c, c.hMain, nId, BS_FLAT, "button " + std::to_string(nId) + " is flat");
+    const struct {
+        int nId;
+        const char* pszText;
+    } small[] = {{kHelp, "&H"}, {kSettings, "&C"}, {kDefineKey, "&F"}, {kAbout, "&?"}};
+    for (const auto& button : small) CheckText(c, ItemText(c.hMain, button.nId), button.pszText, "small button text");
+    for (int nId : {kHomeLabel, kAwayLabel, kDivisionLabel})
+        c.Check((GetWindowLongW(GetDlgItem(c.hMain, nId), GWL_STYLE) & SS_SUNKEN) ||
+                    (GetWindowLongW(GetDlgItem(c.hMain, nId), GWL_EXSTYLE) & (WS_EX_STATICEDGE | WS_EX_CLIENTEDGE)),
+                "label " + std::to_string(nId) + " has a sunken edge");
+
+    HWND hDlg = OpenDialog(c, kSettings, kEnglish.settingsTitle);
+    if (hDlg) {
+        // 1024 is wider than its table's 165: its Spanish text needs the room (the dialog is 183 wide).
+        CheckLayout(c, hDlg, "settings dialog", 183, 166,
+                    {{1042, 0, 0, 183, 25}, {1044, 5, 10, 75, 10}, {1045, 87, 10, 88, 10}, {1026, 0, 30, 183, 27},
+                     {1020, 4, 40, 160, 12}, {1021, 164, 40, 13, 12}, {1027, 0, 60, 183, 49}, {1022, 4, 70, 50, 10},
+                     {1023, 64, 70, 110, 10}, {1028, 4, 82, 170, 25}, {1025, 5, 126, 171, 9}, {IDOK, 20, 145, 50, 14},
+                     {IDCANCEL, 105, 145, 50, 14}});
+        CheckStyle(c, hDlg, 1020, ES_READONLY | ES_AUTOHSCROLL, "edit 1020: read-only, scrolls horizontally");
+        CheckStyle(c, hDlg, 1028, SS_CENTER, "text 1028 is centred");
+        CheckStyle(c, hDlg, IDOK, BS_DEFPUSHBUTTON, "OK is the default button");
+        EndDialog(c, hDlg, IDCANCEL, "Cancel");
+    }
+    hDlg = OpenDialog(c, kSelectTeams, kEnglish.teamsTitle);
+    if (hDlg) {
+        CheckLayout(c, hDlg, "team dialog", 167, 76,
+                    {{1013, 5, 7, 55, 10}, {1035, 65, 5, 100, 0}, {1014, 5, 22, 55, 10}, {1036, 65, 20, 100, 0},
+                     {1015, 5, 37, 55, 10}, {1037, 65, 35, 100, 0}, {IDOK, 25, 55, 50, 14}, {IDCANCEL, 90, 55, 50, 14}});
+        for (int nId : {kTeamsHome, kTeamsAway, kTeamsDivision})
+            CheckStyle(c, hDlg, nId, CBS_DROPDOWNLIST | CBS_SORT,
+                       "combo box " + std::to_string(nId) + ": drop-down list, sorted");
+        EndDialog(c, hDlg, IDCANCEL, "Cancel");
+    }
+    hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
+    if (hDlg) {
+        CheckLayout(c, hDlg, "key dialog", 177, 81, {{1030, 5, 5, 45, 10}, {1031, 5, 15, 165, 35}, {1032, 5, 55, 165, 20}});
+        c.Check(GetWindowLongW(GetDlgItem(hDlg, 1031), GWL_EXSTYLE) & WS_EX_STATICEDGE, "text 1031 has a static edge");
+        PostMessageW(hDlg, WM_CLOSE, 0, 0);
+        WaitGone(hDlg, 1500);
+    }
+    PostCommand(c.hMain, kAbout);
+    hDlg = WaitDialog(c, "", 3000);
+    if (c.Check(hDlg != nullptr, "the about box opens")) {
+        CheckLayout(c, hDlg, "about box", 235, 122, {{IDOK, 178, 7, 50, 14}, {kAboutVersion, 37, 10, 135, 16}});
+        CheckStyle(c, hDlg, kAboutVersion, SS_NOPREFIX, "text 1046 shows no mnemonic prefix");
+        EndDialog(c, hDlg, IDOK, "OK");
+    }
+    CloseAndCheck(c);
+}
+
 // ---- Closing ----
 
 void CloseIdle(CCase& c) {
@@ -869,6 +979,7 @@ const std::vector<CCaseEntry>& Cases() {
          LanguageWhileActivated},
         {"language_during_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          LanguageDuringHandSwitch},
+        {"layout", Sharing::kShared, Setup(), Layout},
         {"minimum_size", Sharing::kShared, Setup(), MinimumSize},
         {"enter_does_nothing", Sharing::kAlone, Setup(), EnterDoesNothing},
         {"clear_list", Sharing::kShared, With(Setup(), [](CSetup& s) { s.nSaveSlot = 0; }), ClearList},
