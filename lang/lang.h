@@ -33,6 +33,15 @@ struct CLanguageTable {
     const char* m_pszScriptsSkipped;         // stop requested: the remaining scripts of a switch are skipped
     const char* m_pszErrorStartInterpreter;  // the external command interpreter cannot be started
     const char* m_pszFolderNameTooLong;      // the team dialog leaves out a folder whose name is too long
+    // The game's original files, kept before a patch first changes them and restored by a menu command.
+    const char* m_pszErrorKeepOriginal;      // the original could not be kept, the file is left alone (path follows)
+    const char* m_pszOriginalRestored;       // a kept file was put back (path follows)
+    const char* m_pszOriginalRemoved;        // a file a patch had created was removed (path follows)
+    const char* m_pszErrorRestoring;         // a kept file could not be put back, its copy stays (path follows)
+    const char* m_pszErrorRemovingCreated;   // a file a patch had created could not be removed (path follows)
+    const char* m_pszRestoreCountBack;       // closing line, before the number of files put back
+    const char* m_pszRestoreCountRemoved;    // closing line, before the number of files removed
+    const char* m_pszNothingToRestore;       // no original is kept and no patch created a file
 
     // Main window and its menu.
     const char* m_pszWindowTitle;        // "Kickora V0.24r2"
@@ -51,6 +60,10 @@ struct CLanguageTable {
     const char* m_pszSettings;           // "&Settings"
     const char* m_pszDefineKey;          // "Define ForceWindow Key"
     const char* m_pszClearList;          // "Clear &list"
+    const char* m_pszRestoreOriginals;   // "Restore original game files"
+    const char* m_pszRestoreToPutBack;   // confirmation box, before the number of files put back
+    const char* m_pszRestoreToRemove;    // confirmation box, before the number of files removed
+    const char* m_pszRestoreQuestion;    // confirmation box, its question
     const char* m_pszHelp;               // "&Help\tF1"
     const char* m_pszAbout;              // "&About"
     const char* m_pszOk;                 // "Ok"

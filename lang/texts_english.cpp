@@ -26,6 +26,15 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszScriptsSkipped = "Stopped: remaining scripts skipped",
     .m_pszErrorStartInterpreter = "Error: Can't start command interpreter:",
     .m_pszFolderNameTooLong = "Folder name too long (19 characters at most), not offered:",
+    // The game's original files.
+    .m_pszErrorKeepOriginal = "Error: Can't keep the original of",
+    .m_pszOriginalRestored = "Restored:",
+    .m_pszOriginalRemoved = "Removed:",
+    .m_pszErrorRestoring = "Error restoring",
+    .m_pszErrorRemovingCreated = "Error removing",
+    .m_pszRestoreCountBack = "Original game files put back:",
+    .m_pszRestoreCountRemoved = ", removed:",
+    .m_pszNothingToRestore = "No original game files are kept",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",
@@ -44,6 +53,10 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszSettings = "&Settings",
     .m_pszDefineKey = "Define ForceWindow Key",
     .m_pszClearList = "Clear &list",
+    .m_pszRestoreOriginals = "Restore original game files",
+    .m_pszRestoreToPutBack = "Files to put back:",
+    .m_pszRestoreToRemove = "Files created by patches, to remove:",
+    .m_pszRestoreQuestion = "Put the original game files back now? The installed patches are forgotten.",
     .m_pszHelp = "&Help\tF1",
     .m_pszAbout = "&About",
     .m_pszOk = "Ok",

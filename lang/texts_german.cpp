@@ -26,6 +26,15 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszScriptsSkipped = "Abgebrochen: restliche Patches \xFC" "bersprungen",
     .m_pszErrorStartInterpreter = "Fehler beim Starten des Befehlsinterpreters:",
     .m_pszFolderNameTooLong = "Ordnername zu lang (h\xF6" "chstens 19 Zeichen), nicht angeboten:",
+    // The game's original files.
+    .m_pszErrorKeepOriginal = "Fehler: Kann das Original nicht sichern:",
+    .m_pszOriginalRestored = "Wiederhergestellt:",
+    .m_pszOriginalRemoved = "Entfernt:",
+    .m_pszErrorRestoring = "Fehler beim Wiederherstellen von",
+    .m_pszErrorRemovingCreated = "Fehler beim Entfernen von",
+    .m_pszRestoreCountBack = "Originaldateien des Spiels zur\xFC" "ckgelegt:",
+    .m_pszRestoreCountRemoved = ", entfernt:",
+    .m_pszNothingToRestore = "Es sind keine Originaldateien des Spiels gesichert",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",
@@ -44,6 +53,12 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszSettings = "&Einstellungen",
     .m_pszDefineKey = "&ForceWindows-Taste definieren",
     .m_pszClearList = "Liste &l\xF6schen",
+    .m_pszRestoreOriginals = "Originaldateien des Spiels wiederherstellen",
+    .m_pszRestoreToPutBack = "Dateien zum Zur\xFC" "cklegen:",
+    .m_pszRestoreToRemove = "Von Patches erstellte Dateien, zum Entfernen:",
+    .m_pszRestoreQuestion =
+        "Die Originaldateien des Spiels jetzt zur\xFC" "cklegen? "
+        "Die installierten Patches werden vergessen.",
     .m_pszHelp = "&Hilfe\tF1",
     .m_pszAbout = "&Informationen",
     .m_pszOk = "Ok",

@@ -26,6 +26,15 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszScriptsSkipped = "Detenido: scripts restantes omitidos",
     .m_pszErrorStartInterpreter = "Error: No puedo iniciar el interpretador de comandos:",
     .m_pszFolderNameTooLong = "Nombre de carpeta demasiado largo (19 caracteres como m\xE1" "ximo), no se ofrece:",
+    // The game's original files.
+    .m_pszErrorKeepOriginal = "Error: No puedo guardar el original de",
+    .m_pszOriginalRestored = "Restaurado:",
+    .m_pszOriginalRemoved = "Eliminado:",
+    .m_pszErrorRestoring = "Error restaurando",
+    .m_pszErrorRemovingCreated = "Error eliminando",
+    .m_pszRestoreCountBack = "Archivos originales del juego restaurados:",
+    .m_pszRestoreCountRemoved = ", eliminados:",
+    .m_pszNothingToRestore = "No hay archivos originales del juego guardados",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",
@@ -44,6 +53,10 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszSettings = "&Configuraci\xF3n",
     .m_pszDefineKey = "Definir tecla de Forzar a Windows",
     .m_pszClearList = "Limpiar &lista",
+    .m_pszRestoreOriginals = "Restaurar los archivos originales del juego",
+    .m_pszRestoreToPutBack = "Archivos a restaurar:",
+    .m_pszRestoreToRemove = "Archivos creados por parches, a eliminar:",
+    .m_pszRestoreQuestion = "\xBFRestaurar ahora los archivos originales del juego? Los parches instalados se olvidan.",
     .m_pszHelp = "&Ayuda\tF1",
     .m_pszAbout = "&Acerca de Kickora",
     .m_pszOk = "Ok",

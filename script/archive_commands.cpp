@@ -1,6 +1,7 @@
 // archive_commands.cpp: the command lines of the FSH tool (Pictor) and the BIG tool (Arcon), carried out with
 // the archive objects instead of starting the tools. Each line opens, uses and closes its own objects, so an
-// import queue never outlives the line and an archive is rebuilt at most once per line.
+// import queue never outlives the line and an archive is rebuilt at most once per line. An archive opened to
+// be changed is first shown to the file guard, which may keep its original.
 #include <cstring>
 
 #include "big/big_file.h"
@@ -51,6 +52,7 @@ void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
     const char* pszSwitch = ppszTokens[1];
     // The older copy order: sourceID source destID destination.
     if (std::strlen(pszSwitch) == 4 && nTokens == 5) {
+        if (!GuardChange(ppszTokens[4], false)) return;
         CFshFile destination;
         if (destination.Open(ppszTokens[4], kFshModeModify)) {
             CopyPicture(*this, destination, ppszTokens[3], ppszTokens[2], ppszTokens[1]);
@@ -65,6 +67,7 @@ void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
         archive.Close();
     } else if (IsSwitch(pszSwitch, "/i")) {
         if (nTokens < 4) return;
+        if (!GuardChange(ppszTokens[2], false)) return;
         CFshFile archive;
         if (archive.Open(ppszTokens[2], kFshModeModify)) {
             if (nTokens >= 5)
@@ -75,6 +78,7 @@ void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
         archive.Close();
     } else if (IsSwitch(pszSwitch, "/c")) {
         if (nTokens < 6) return;
+        if (!GuardChange(ppszTokens[2], false)) return;
         CFshFile destination;
         if (destination.Open(ppszTokens[2], kFshModeModify))
             CopyPicture(*this, destination, ppszTokens[3], ppszTokens[4], ppszTokens[5]);
@@ -100,12 +104,14 @@ void CScriptEngine::CmdArcon(char** ppszTokens, int32_t nTokens) {
         archive.Close();
     } else if (IsSwitch(pszSwitch, "/i")) {
         if (nTokens < 4) return;
+        if (!GuardChange(pszArchive, false)) return;
         CBigFile archive;
         if (!archive.Open(pszArchive, kBigModeModify)) return;
         for (int32_t i = 3; i < nTokens; ++i) archive.Import(ppszTokens[i], nullptr);
         archive.Close();
     } else if (IsSwitch(pszSwitch, "/is")) {
         if (nTokens < 5) return;
+        if (!GuardChange(pszArchive, false)) return;
         CBigFile archive;
         if (!archive.Open(pszArchive, kBigModeModify)) return;
         for (int32_t i = 4; i < nTokens; ++i) archive.Import(ppszTokens[3], ppszTokens[i]);

@@ -1,5 +1,5 @@
 // file_commands.cpp: COPY, MOVE/REN/RENAME, DEL/DELETE, MD/MKDIR and CD/CHDIR with plain file names. Each
-// failure is one log line; none stops the script.
+// failure is one log line; none stops the script. A command asks the engine's file guard before it touches a file.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -122,6 +122,7 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
         }
         std::fclose(pProbe);
         if (!target.IsOpen()) {
+            if (!GuardChange(pszDestination, true)) return;
             if (!target.Create()) {
                 LogPair(*this, g_Lang.m_pszErrorCopying, pszToken);
                 return;
@@ -152,6 +153,11 @@ void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
     char szSource[kLineSize];
     SafeCopy(szSource, sizeof(szSource), pszSource);
 
+    // The source goes away and the destination is replaced or created; a missing source changes nothing.
+    if (PlatFileExists(szSource) && !PlatIsDirectory(szSource) &&
+        (!GuardChange(szSource, false) || !GuardChange(pszDestination, true)))
+        return;
+
     RenameResult result = PlatRenameFile(szSource, pszDestination);
     // An existing file is replaced; a folder never is, and a missing source must not cost the destination.
     // A read-only destination stays, as its deletion would be refused; a replace by rename would get past that.
@@ -171,6 +177,7 @@ void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
     if (nTokens < 2) return;
     for (int32_t i = 1; i < nTokens; ++i) {
         if (ppszTokens[i][0] == '/') continue;
+        if (!GuardChange(ppszTokens[i], false)) return;
         if (!PlatDeleteFile(ppszTokens[i])) LogPair(*this, g_Lang.m_pszErrorDeleting, ppszTokens[i]);
     }
 }

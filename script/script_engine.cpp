@@ -14,7 +14,8 @@ CScriptEngine::CScriptEngine()
       m_nLogMode(0),
       m_pLogList(nullptr),
       m_nTextSize(0),
-      m_pStarter(nullptr) {}
+      m_pStarter(nullptr),
+      m_pFileGuard(nullptr) {}
 
 CScriptEngine::~CScriptEngine() {
     for (char*& pszToken : m_apszTokens) FreeText(pszToken);

@@ -10,6 +10,7 @@
 
 #include "common/log_list.h"
 #include "platform/process.h"
+#include "script/file_guard.h"
 #include "script/script_item.h"
 
 #ifdef LINE_MAX
@@ -71,6 +72,9 @@ public:
     // Archive tools' command lines.
     void CmdPictor(char** ppszTokens, int32_t nTokens);
     void CmdArcon(char** ppszTokens, int32_t nTokens);
+    // Asks the guard, if one is installed, before a command touches the file; false (with a line) when the
+    // command must leave it alone. bMayCreate: the command may create the file where none is.
+    bool GuardChange(const char* pszPath, bool bMayCreate);
 
     int32_t m_nTokens;
     char* m_apszTokens[MAX_TOKENS];
@@ -89,6 +93,8 @@ public:
     size_t m_nTextSize;
     // Where programs are started; null means the platform's shell.
     IProgramStarter* m_pStarter;
+    // Told before a command changes a file; null keeps nothing. Not owned.
+    IFileGuard* m_pFileGuard;
 
 private:
     void ReadMenuLine();

@@ -1,0 +1,19 @@
+// file_guard.cpp: the engine's side of the guard: one line and a refusal when the original cannot be kept.
+#include "script/file_guard.h"
+
+#include <cstdio>
+
+#include "lang/lang.h"
+#include "platform/files.h"
+#include "script/script_engine.h"
+
+bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
+    if (!m_pFileGuard || !pszPath) return true;
+    // A command that only changes or removes what is there has nothing to keep where nothing is.
+    if (!bMayCreate && !PlatFileExists(pszPath)) return true;
+    if (m_pFileGuard->BeforeChange(pszPath)) return true;
+    char szLine[1024];
+    std::snprintf(szLine, sizeof(szLine), "%s %s", g_Lang.m_pszErrorKeepOriginal, pszPath);
+    Log(szLine);
+    return false;
+}
