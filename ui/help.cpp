@@ -16,7 +16,12 @@ HtmlHelpAFn LoadHtmlHelp() {
     static HtmlHelpAFn pfnHtmlHelp = nullptr;
     if (!bTried) {
         bTried = true;
-        HMODULE hLibrary = LoadLibraryA("hhctrl.ocx");
+        // From the system folder only: a library of that name beside the program must never be loaded.
+        char szLibrary[MAX_PATH + 16];
+        const UINT nLen = GetSystemDirectoryA(szLibrary, MAX_PATH);
+        if (nLen == 0 || nLen >= MAX_PATH) return nullptr;
+        lstrcatA(szLibrary, "\\hhctrl.ocx");
+        HMODULE hLibrary = LoadLibraryA(szLibrary);
         if (hLibrary) pfnHtmlHelp = reinterpret_cast<HtmlHelpAFn>(
             reinterpret_cast<void*>(GetProcAddress(hLibrary, "HtmlHelpA")));
     }
