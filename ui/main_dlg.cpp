@@ -307,7 +307,8 @@ void CMainDlg::ApplyLanguage() {
         SetMenuEntryText(hMenu, IDC_MAIN_ACTIVATE, MF_BYCOMMAND, m_activity.ActivateText());
         // During a by-hand switch the entry keeps offering its cancel, in the new language.
         SetMenuEntryText(hMenu, IDC_MAIN_SELECT_TEAMS, MF_BYCOMMAND, m_activity.SelectTeamsText());
-        for (const CMenuText& text : kMenuTexts) SetMenuEntryText(hMenu, text.nCommand, MF_BYCOMMAND, lang.*(text.pEntry));
+        for (const CMenuText& text : kMenuTexts)
+            SetMenuEntryText(hMenu, static_cast<UINT>(text.nCommand), MF_BYCOMMAND, lang.*(text.pEntry));
         for (UINT i = 0; i < sizeof(kTopMenuTexts) / sizeof(kTopMenuTexts[0]); ++i)
             SetMenuEntryText(hMenu, i, MF_BYPOSITION, lang.*(kTopMenuTexts[i]));
     }
