@@ -252,6 +252,36 @@ void HelpInLanguage(CCase& c) {
     CloseAndCheck(c);
 }
 
+// Another system language, no language chosen yet: German is taken from the system, French gives English.
+// Wine takes the system's language from the Unix locale of the first process: the test runs the driver with
+// LC_ALL set, and Kickora inherits it.
+void SystemLanguage(CCase& c, int nOs, const CUiTexts& t, const std::string& lang) {
+    if (!c.Check(PRIMARYLANGID(GetUserDefaultLangID()) == nOs, "the driver runs on a " + lang + " system (LC_ALL)"))
+        return;
+    if (!StartKickora(c)) return;
+    CheckMainTexts(c, t, false, lang + " system");
+    CheckLines(c, LogLines(c), {GameLine(c, t)}, "the game folder line on a " + lang + " system");
+    PostCommand(c.hMain, kFirstLanguage + (nOs == 7 ? 2 : 1));
+    Sleep(300);
+    PostCommand(c.hMain, kAutodetect);
+    Sleep(300);
+    CheckMainTexts(c, t, false, "Autodetect on a " + lang + " system");
+    PostCommand(c.hMain, kAbout);
+    HWND hDlg = WaitDialog(c, "", 3000);
+    if (c.Check(hDlg != nullptr, "the about box opens")) {
+        const std::string version = ItemText(hDlg, kAboutVersion);
+        const std::string tail = "Version 0.24r2    (OS LangID: " + std::to_string(nOs) + ")";
+        c.Check(version.size() >= tail.size() && version.compare(version.size() - tail.size(), tail.size(), tail) == 0,
+                "about text 1046 on a " + lang + " system: " + Shown(version));
+        EndDialog(c, hDlg, IDOK, "OK");
+    }
+    CConfig saved;
+    saved.nLanguage = nOs == 7 ? 7 : 9;
+    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "the language stored after a start on a " + lang + " system");
+}
+void GermanSystem(CCase& c) { SystemLanguage(c, 7, kGerman, "German"); }
+void FrenchSystem(CCase& c) { SystemLanguage(c, 12, kEnglish, "French"); }
+
 // ---- Activation and switches ----
 
 void StartGameOnActivation(CCase& c) {
@@ -951,6 +981,10 @@ const std::vector<CCaseEntry>& Cases() {
         {"no_game_folder", Sharing::kShared, With(Installed("Arsenal", "", ""), [](CSetup& s) { s.bRegistry = false; }),
          NoGameFolder},
         {"missing_wave", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bOkWav = false; }), MissingWave},
+        {"german_system", Sharing::kShared, NoConfig(false),
+         GermanSystem},
+        {"french_system", Sharing::kShared, NoConfig(false),
+         FrenchSystem},
         {"help_in_language", Sharing::kAlone,
          With(NoConfig(true), [](CSetup& s) { s.bConfig = true, s.pszOnlyHelp = "Kickora_de.chm"; }), HelpInLanguage},
         {"start_game_on_activation", Sharing::kGame,
