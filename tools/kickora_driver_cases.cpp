@@ -376,6 +376,73 @@ void WatchSwitch(CCase& c) {
     if (CloseAndCheck(c)) CheckConfigFile(c, saved, "Kickora.cfg after the switches");
 }
 
+// Deactivating during a watcher's switch stops its running script; the switch goes on with the others.
+void DeactivateDuringSwitch(CCase& c) {
+    if (!StartKickora(c)) return;
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitLogLine(c, WatchLine(c), 2000), "activated");
+    Sleep(600);
+    SaveGame(c, 0, "Arsenal", "Chelsea", "");
+    c.Check(WaitLogLine(c, "install-h Arsenal", 3000), "the watcher runs Arsenal's slow install");
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitFor([&] { return !ItemEnabled(c.hMain, kActivate); }, 400), "Deactivate disables the button");
+    c.Check(WaitFor([&] { return ItemEnabled(c.hMain, kActivate) && ItemText(c.hMain, kActivate) == kEnglish.activate; },
+                    2000),
+            "the watcher ends well before the slow program would have");
+    c.Check(!FileExists(c.dir + "\\slow.done"), "the slow program was not waited for");
+    const std::vector<std::string> lines = LogLines(c);
+    c.Check(!HasLine(lines, "install-h Arsenal done"), "the stopped script does not go on");
+    c.Check(HasLine(lines, "install-a Chelsea"), "the switch's next script runs: " + Listed(lines));
+    CheckLabels(c, "Arsenal", "Chelsea", "");
+    CloseAndCheck(c);
+}
+
+// Console windows of the external interpreter that are hidden are shown when a by-hand switch has ended.
+LRESULT CALLBACK TtyProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(hWnd, nMsg, wParam, lParam);
+}
+
+struct CTty {
+    HWND hWnd;
+    HANDLE hReady;
+};
+
+DWORD WINAPI TtyThread(LPVOID pArg) {
+    CTty* pTty = static_cast<CTty*>(pArg);
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = TtyProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"tty";
+    RegisterClassW(&wc);
+    pTty->hWnd = CreateWindowW(L"tty", L"console", WS_OVERLAPPEDWINDOW, 700, 500, 200, 100, nullptr, nullptr,
+                               wc.hInstance, nullptr);
+    SetEvent(pTty->hReady);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    if (pTty->hWnd) DestroyWindow(pTty->hWnd);
+    return 0;
+}
+
+void HiddenConsolesShown(CCase& c) {
+    // The window's own thread answers Kickora's ShowWindow while the driver waits.
+    CTty tty{nullptr, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    DWORD nThread = 0;
+    HANDLE hThread = CreateThread(nullptr, 0, TtyThread, &tty, 0, &nThread);
+    WaitForSingleObject(tty.hReady, 3000);
+    if (c.Check(tty.hWnd != nullptr && !IsWindowVisible(tty.hWnd), "a hidden \"tty\" window exists") &&
+        StartKickora(c)) {
+        ChooseTeams(c, 1, 0, 0);
+        c.Check(WaitLogLine(c, "install-h Arsenal done", 4000), "the by-hand switch runs");
+        c.Check(WaitFor([&] { return IsWindowVisible(tty.hWnd) != 0; }, 2000),
+                "the hidden \"tty\" window is shown after it");
+        CloseAndCheck(c);
+    }
+    PostThreadMessageW(nThread, WM_QUIT, 0, 0);
+    WaitForSingleObject(hThread, 2000);
+    CloseHandle(hThread);
+    CloseHandle(tty.hReady);
+}
+
 // No user file at activation: its first appearance is a save.
 void UserFileAppears(CCase& c) {
     if (!StartKickora(c)) return;
@@ -992,6 +1059,9 @@ const std::vector<CCaseEntry>& Cases() {
         {"auto_activation", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }), AutoActivation},
         {"watch_switch", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bGame = true; }), WatchSwitch},
         {"user_file_appears", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bUserFile = false; }), UserFileAppears},
+        {"deactivate_during_switch", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
+         DeactivateDuringSwitch},
+        {"hidden_consoles_shown", Sharing::kAlone, Setup(), HiddenConsolesShown},
         {"select_teams", Sharing::kShared, Installed("arsenal", "CHELSEA", "premier"), SelectTeams},
         {"cancel_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }), CancelHandSwitch},
         {"cleanup", Sharing::kShared, Installed("Arsenal", "Chelsea", "Premier"), Cleanup},
