@@ -56,11 +56,6 @@ constexpr const char* CLanguageTable::*kTopMenuTexts[] = {
     &CLanguageTable::m_pszMenuHelp,
 };
 
-// The Cleanup rule: something other than the Neutral stand-ins is installed.
-bool IsRealPatch(const char* pszName) {
-    return *pszName && std::strcmp(pszName, kNeutralName) != 0;
-}
-
 // Changes a menu entry's text in place; it stays a plain text entry with its id.
 void SetMenuEntryText(HMENU hMenu, UINT nItem, UINT nByFlag, const char* pszText) {
     MENUITEMINFOA info = {};
@@ -138,10 +133,8 @@ BOOL CMainDlg::OnInit() {
     ApplyLanguage();
 
     if (m_pSettings) {
-        const CInstalledNames names = m_pSettings->GetInstalledNames();
         // This may enable the button again after a missing game folder disabled it.
-        m_btnCleanup.Enable(IsRealPatch(names.m_szHome) || IsRealPatch(names.m_szAway) ||
-                            IsRealPatch(names.m_szDivision));
+        m_btnCleanup.Enable(HasPatchToRemove(m_pSettings->GetInstalledNames()));
         if (m_pSettings->GetRunOptions().m_bAutoActivate) m_activity.OnActivate();
     }
     m_activity.StartKeyWatch();
