@@ -64,6 +64,10 @@ public:
     // Reads a name of 19 two-byte characters, keeping the first byte of each, and drops trailing blanks.
     static void ReadTeamName(FILE* pFile, char* pszName);
 
+    // Puts the game's kept original files back, removes the files that patches created and forgets the
+    // installed patches (names, labels, Cleanup button, settings). Refused with its line while a switch runs.
+    void RestoreOriginals();
+
     // The user interface sets and clears both stop requests together.
     void RequestStop();
     void ClearStop();

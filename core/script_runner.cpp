@@ -2,6 +2,7 @@
 // the external command interpreter and waiting for that to end.
 #include <cstdio>
 
+#include "core/originals.h"
 #include "core/patcher.h"
 #include "lang/lang.h"
 #include "platform/priority.h"
@@ -44,10 +45,15 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     m_engine.m_nLogMode = 1;
     m_engine.m_nShowMode = options.m_nShowMode;
     PlatChangeDir(pszFolder);
+    // The game's files are kept before the script first changes them; only while it runs, so that no other
+    // caller of the engine keeps anything.
+    COriginals originals(m_pSettings->m_szAppDir, m_pSettings->m_szGameDir);
+    m_engine.m_pFileGuard = &originals;
     if (m_engine.Load(pszScript)) {
         m_engine.Run();
         m_engine.Unload();
     }
+    m_engine.m_pFileGuard = nullptr;
 }
 
 void CPatcher::RunExternal(const char* pszScript, const CRunOptions& options) {

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "core/patch_folder.h"
 #include "core/patcher.h"
+#include "core/switch_guard.h"
 #include "lang/lang.h"
 #include "platform/file_time.h"
 #include "platform/process.h"
@@ -15,21 +16,6 @@ namespace {
 constexpr size_t kNewNameSize = 21;
 constexpr int kNameChars = 19;
 constexpr int kPauseBeforeSoundMs = 250;
-
-// Lets one switch run at a time without ever waiting: the user interface thread must not block on a worker
-// that is itself waiting for the window to take a log line.
-class CSwitchGuard {
-public:
-    explicit CSwitchGuard(std::atomic<bool>& bBusy) : m_bBusy(bBusy), m_bOwner(!bBusy.exchange(true)) {}
-    ~CSwitchGuard() {
-        if (m_bOwner) m_bBusy = false;
-    }
-    bool Owner() const { return m_bOwner; }
-
-private:
-    std::atomic<bool>& m_bBusy;
-    const bool m_bOwner;
-};
 
 void StripFinalFullStop(char* pszName) {
     const size_t nLen = std::strlen(pszName);

@@ -1,0 +1,127 @@
+#include "core/folder_path.h"
+
+#include <cstring>
+#include <vector>
+
+#include "common/text.h"
+#include "platform/files.h"
+
+namespace {
+
+// An absolute path as its root ("C:", "\\server\share", or "" for a posix root) and its folder names.
+struct CSplitPath {
+    std::string root;
+    std::vector<std::string> parts;
+};
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool HasDrive(const char* psz) {
+    const char c = psz[0];
+    return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && psz[1] == ':';
+}
+
+// Adds the names of pszRest to the parts: "." stays, ".." goes up (never above the root), and a name loses its
+// trailing dots and blanks, as Windows drops them.
+void AddParts(CSplitPath& path, const char* pszRest) {
+    const char* p = pszRest;
+    while (*p) {
+        while (IsSeparator(*p)) ++p;
+        const char* pStart = p;
+        while (*p && !IsSeparator(*p)) ++p;
+        std::string name(pStart, static_cast<size_t>(p - pStart));
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            if (!path.parts.empty()) path.parts.pop_back();
+            continue;
+        }
+        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+        if (!name.empty()) path.parts.push_back(name);
+    }
+}
+
+// The current directory, or any absolute path, split.
+CSplitPath SplitAbsolute(const char* pszPath) {
+    CSplitPath path;
+    if (HasDrive(pszPath)) {
+        path.root.assign(pszPath, 2);
+        AddParts(path, pszPath + 2);
+    } else if (IsSeparator(pszPath[0]) && IsSeparator(pszPath[1])) {
+        // \\server\share: both names belong to the root.
+        CSplitPath share;
+        AddParts(share, pszPath);
+        path.root = "\\";
+        for (size_t i = 0; i < share.parts.size(); ++i) {
+            if (i < 2)
+                path.root += "\\" + share.parts[i];
+            else
+                path.parts.push_back(share.parts[i]);
+        }
+    } else {
+        AddParts(path, pszPath);
+    }
+    return path;
+}
+
+CSplitPath Resolve(const char* pszCurrentDir, const char* pszPath) {
+    if (HasDrive(pszPath) && IsSeparator(pszPath[2])) return SplitAbsolute(pszPath);
+    if (IsSeparator(pszPath[0]) && IsSeparator(pszPath[1])) return SplitAbsolute(pszPath);
+    CSplitPath current = SplitAbsolute(pszCurrentDir);
+    if (HasDrive(pszPath)) {
+        // "D:name" continues the current folder of that drive; only the current drive's is known here, so
+        // another drive is taken from its root.
+        if (CompareNoCaseN(pszPath, current.root.c_str(), 2) != 0 || current.root.size() != 2) {
+            current.root.assign(pszPath, 2);
+            current.parts.clear();
+        }
+        AddParts(current, pszPath + 2);
+        return current;
+    }
+    // "\name" starts at the root of the current drive.
+    if (IsSeparator(pszPath[0])) current.parts.clear();
+    AddParts(current, pszPath);
+    return current;
+}
+
+// The root and the first nParts names, as the system takes them ('\' works on every platform of ours).
+std::string Join(const CSplitPath& path, size_t nParts) {
+    std::string text = path.root;
+    for (size_t i = 0; i < nParts; ++i) text += "\\" + path.parts[i];
+    return text;
+}
+
+std::string Below(const CSplitPath& path, size_t nFirst) {
+    std::string text;
+    for (size_t i = nFirst; i < path.parts.size(); ++i) {
+        if (!text.empty()) text += '\\';
+        text += path.parts[i];
+    }
+    return text;
+}
+
+}  // namespace
+
+bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const char* pszPath, std::string* pRelative) {
+    if (!pszFolder || !*pszFolder || !pszCurrentDir || !pszPath || !*pszPath) return false;
+    const CSplitPath folder = SplitAbsolute(pszFolder);
+    const CSplitPath path = Resolve(pszCurrentDir, pszPath);
+    if (path.parts.empty()) return false;
+
+    bool bInside = CompareNoCase(folder.root.c_str(), path.root.c_str()) == 0 &&
+                   path.parts.size() > folder.parts.size();
+    for (size_t i = 0; bInside && i < folder.parts.size(); ++i)
+        bInside = CompareNoCase(folder.parts[i].c_str(), path.parts[i].c_str()) == 0;
+    if (bInside) {
+        if (pRelative) *pRelative = Below(path, folder.parts.size());
+        return true;
+    }
+    // The same folder under another name: ask the system about each folder of the path, nearest first.
+    for (size_t n = path.parts.size() - 1; n > 0; --n) {
+        const std::string ancestor = Join(path, n);
+        if (PlatIsDirectory(ancestor.c_str()) && PlatSameFile(ancestor.c_str(), pszFolder)) {
+            if (pRelative) *pRelative = Below(path, n);
+            return true;
+        }
+    }
+    return false;
+}

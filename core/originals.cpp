@@ -1,0 +1,130 @@
+// originals.cpp: keeping the game's files before the first change, and the list of the files patches created.
+#include "core/originals.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "common/path.h"
+#include "common/replacement_file.h"
+#include "common/stream_copy.h"
+#include "common/text.h"
+#include "core/folder_path.h"
+#include "platform/files.h"
+
+namespace {
+
+// Drops the separators at the end, so that "C:\Game\" and "C:\Game" give the same kept paths.
+std::string WithoutFinalSeparator(const char* pszPath) {
+    std::string path = pszPath ? pszPath : "";
+    while (path.size() > 1 && (path.back() == '\\' || path.back() == '/') && path[path.size() - 2] != ':')
+        path.pop_back();
+    return path;
+}
+
+bool IsFile(const std::string& path) {
+    return PlatFileExists(path.c_str()) && !PlatIsDirectory(path.c_str());
+}
+
+}  // namespace
+
+bool ContainsPath(const std::vector<std::string>& paths, const std::string& path) {
+    for (const std::string& listed : paths)
+        if (CompareNoCase(listed.c_str(), path.c_str()) == 0) return true;
+    return false;
+}
+
+COriginalsStore::COriginalsStore(const char* pszAppDir, const char* pszGameDir)
+    : m_appDir(WithoutFinalSeparator(pszAppDir)),
+      m_gameDir(WithoutFinalSeparator(pszGameDir)),
+      m_folder(m_appDir + "\\" + kOriginalsFolder) {}
+
+bool COriginalsStore::GameRelative(const char* pszPath, std::string* pRelative) const {
+    if (m_gameDir.empty() || m_appDir.empty()) return false;
+    char szCurrent[kMaxPath * 4];
+    if (!PlatGetCurrentDir(szCurrent, sizeof(szCurrent))) return false;
+    if (!PathBelowFolder(m_gameDir.c_str(), szCurrent, pszPath, pRelative)) return false;
+    // The program folder may lie inside the game folder: its patches and its own files are not the game's.
+    if (PathBelowFolder(m_appDir.c_str(), szCurrent, pszPath, nullptr)) return false;
+    return true;
+}
+
+std::vector<std::string> COriginalsStore::ReadCreated() const {
+    std::vector<std::string> created;
+    FILE* pFile = PlatOpenFile((m_folder + "\\" + kCreatedListName).c_str(), "rb");
+    if (!pFile) return created;
+    std::string line;
+    for (int c = std::fgetc(pFile);; c = std::fgetc(pFile)) {
+        if (c == EOF || c == '\n' || c == '\r') {
+            if (!line.empty() && !ContainsPath(created, line)) created.push_back(line);
+            line.clear();
+            if (c == EOF) break;
+        } else {
+            line += static_cast<char>(c);
+        }
+    }
+    std::fclose(pFile);
+    return created;
+}
+
+bool COriginalsStore::WriteCreated(const std::vector<std::string>& created) const {
+    const std::string list = m_folder + "\\" + kCreatedListName;
+    if (created.empty()) return !PlatFileExists(list.c_str()) || PlatDeleteFile(list.c_str());
+    CReplacementFile output;
+    if (!output.Create(m_folder.c_str(), kKeepTempPrefix)) return false;
+    for (const std::string& path : created) {
+        std::fputs(path.c_str(), output.Stream());
+        std::fputs("\r\n", output.Stream());
+    }
+    return output.CommitTo(list.c_str());
+}
+
+bool COriginalsStore::MakeKeptFolders(const std::string& relative) const {
+    std::string folder = m_folder;
+    if (!PlatIsDirectory(folder.c_str()) && !PlatMakeDir(folder.c_str())) return false;
+    size_t nStart = 0;
+    for (size_t nSep = relative.find('\\'); nSep != std::string::npos; nSep = relative.find('\\', nStart)) {
+        folder += "\\" + relative.substr(nStart, nSep - nStart);
+        if (!PlatIsDirectory(folder.c_str()) && !PlatMakeDir(folder.c_str())) return false;
+        nStart = nSep + 1;
+    }
+    return true;
+}
+
+COriginals::COriginals(const char* pszAppDir, const char* pszGameDir)
+    : m_store(pszAppDir, pszGameDir), m_created(m_store.ReadCreated()) {}
+
+bool COriginals::BeforeChange(const char* pszPath) {
+    std::string relative;
+    if (!pszPath || PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative))
+        return true;
+    if (PlatIsDirectory(pszPath) || ContainsPath(m_created, relative)) return true;
+    // The list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
+    if (CompareNoCase(relative.c_str(), kCreatedListName) == 0) return false;
+    const std::string kept = m_store.KeptPath(relative);
+    if (PlatFileExists(kept.c_str())) return !PlatIsDirectory(kept.c_str());
+    if (PlatFileExists(pszPath)) return Keep(pszPath, relative);
+    // Listed before it exists: a run killed between the two leaves a name to remove, never a created file
+    // that nobody knows of.
+    std::vector<std::string> created = m_created;
+    created.push_back(relative);
+    if (!m_store.MakeKeptFolders("") || !m_store.WriteCreated(created)) return false;
+    m_created.swap(created);
+    return true;
+}
+
+bool COriginals::Keep(const char* pszPath, const std::string& relative) {
+    if (!IsFile(pszPath) || !m_store.MakeKeptFolders(relative)) return false;
+    FILE* pSource = PlatOpenFile(pszPath, "rb");
+    int64_t nLength = 0;
+    if (!pSource || !PlatGetFileLength(pSource, &nLength)) {
+        if (pSource) std::fclose(pSource);
+        return false;
+    }
+    // Written in the top of Originals, on the kept copy's volume, and put in its place only when whole.
+    CReplacementFile output;
+    CCopyBlock block;
+    bool bOk = output.Create(m_store.Folder().c_str(), kKeepTempPrefix) &&
+               CopyStreamRange(output.Stream(), pSource, 0, nLength, block);
+    std::fclose(pSource);
+    return bOk && output.CommitTo(m_store.KeptPath(relative).c_str());
+}

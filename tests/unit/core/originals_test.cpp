@@ -1,0 +1,340 @@
+// The game's originals: which paths count as the game's, what each kind of command keeps or lists, that a
+// failure to keep leaves the game file alone, and the restore, per file and after whole switches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "big/big_file.h"
+#include "core/folder_path.h"
+#include "core/originals.h"
+#include "fsh/fsh_report.h"
+#include "lang/lang.h"
+#include "platform/files.h"
+#include "tests/support/big_writer.h"
+#include "tests/support/fsh_writer.h"
+#include "tests/support/script_scenario.h"
+#include "tests/unit/core/patch_world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+using Snapshot = std::map<std::string, std::string>;
+
+// Every file below the folder, by its path with '/' between folders, with its bytes.
+Snapshot TakeSnapshot(const std::string& folder) {
+    Snapshot files;
+    std::error_code ec;
+    const fs::path root = FsPath(folder);
+    if (!fs::is_directory(root, ec)) return files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, ec)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string bytes = ReadFileString(entry.path().string());
+        files[fs::relative(entry.path(), root).generic_string()] = bytes;
+    }
+    return files;
+}
+
+std::string Str(const std::vector<unsigned char>& v) { return std::string(v.begin(), v.end()); }
+
+TEST(PathBelowFolder, NamesAsWindowsReadsThem) {
+    struct {
+        const char* folder;
+        const char* current;
+        const char* path;
+        const char* below;  // null: not inside
+    } cases[] = {
+        {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001\\Kickora\\Teams\\A", "..\\..\\..\\data\\faces.fsh",
+         "data\\faces.fsh"},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "c:/games/fifa 2001/Data/x.big", "Data\\x.big"},
+        {"C:\\Games\\FIFA 2001\\", "C:\\Temp", "C:\\GAMES\\FIFA 2001\\\\data\\.\\sub\\..\\a.fsh", "data\\a.fsh"},
+        {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001\\Kickora\\Teams\\A", "..\\..\\..\\..\\other\\x", nullptr},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001x\\a", nullptr},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001", nullptr},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001\\data\\..", nullptr},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "\\Games\\FIFA 2001\\data\\a", "data\\a"},
+        {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001", "C:data\\a", "data\\a"},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "D:\\Games\\FIFA 2001\\a", nullptr},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "..\\..\\..\\..\\Games\\FIFA 2001\\a", "a"},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001\\data\\faces.fsh. ", "data\\faces.fsh"},
+        {"\\\\srv\\share\\fifa", "C:\\Temp", "\\\\SRV\\Share\\FIFA\\a", "a"},
+        {"\\\\srv\\share\\fifa", "C:\\Temp", "\\\\srv\\other\\fifa\\a", nullptr},
+        {"/home/u/fifa", "/home/u/fifa/k/Teams/A", "../../../x", "x"},
+        {"/home/u/fifa", "/home/u/fifa/k", "/home/u/fifa2/x", nullptr},
+        {"", "C:\\Temp", "C:\\x", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.current) + " + " + c.path);
+        std::string below = "<unchanged>";
+        const bool bInside = PathBelowFolder(c.folder, c.current, c.path, &below);
+        EXPECT_EQ(bInside, c.below != nullptr);
+        if (c.below) {
+            EXPECT_EQ(below, c.below);
+        }
+    }
+}
+
+TEST(PathBelowFolder, TheSameFolderThroughALink) {
+    CTempDir dir;
+    ASSERT_TRUE(PlatMakeDir("game"));
+    std::error_code ec;
+    fs::create_directory_symlink(FsPath(dir.Path() + "\\game"), FsPath(dir.Path() + "\\link"), ec);
+    if (ec) GTEST_SKIP() << "no links here: " << ec.message();
+    std::string below;
+    EXPECT_TRUE(PathBelowFolder((dir.Path() + "\\game").c_str(), dir.Path().c_str(), "link\\data\\a.fsh", &below));
+    EXPECT_EQ(below, "data\\a.fsh");
+}
+
+// A program folder "prog" with the patch folder prog\Teams\A, where the scripts run, and a game folder "game"
+// holding data\game.dat, data\other.dat, data\faces.fsh (ab12, cd34 of 16 bytes) and data\data.big (a.dat,
+// b.dat of 8 bytes). The patch brings new.dat, pic16 and pic40 (a picture in place, one for a rebuild),
+// src.fsh (cd34), small.dat and large.dat (a BIG entry in place, one for a rebuild).
+class OriginalsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetLanguage(kLangEnglish);
+        SetFshReportStyle(FshReportStyle::LogList);
+        SetBigReportStyle(BigReportStyle::Gui);
+        m_prog = m_dir.Path() + "\\prog";
+        m_game = m_dir.Path() + "\\game";
+        m_patch = m_prog + "\\Teams\\A";
+        for (const std::string& folder : {m_prog, m_prog + "\\Teams", m_patch, m_game, m_game + "\\data"})
+            ASSERT_TRUE(PlatMakeDir(folder.c_str())) << folder;
+        WriteFileText(m_game + "\\data\\game.dat", "GAME");
+        WriteFileText(m_game + "\\data\\other.dat", "OTHER");
+        FshFixture faces;
+        faces.entries = {{"ab12", 32, FshPicture(16, 1)}, {"cd34", 48, FshPicture(16, 2)}};
+        ASSERT_TRUE(WriteFshBytes(m_game + "\\data\\faces.fsh", BuildFsh(faces)));
+        BigFixture big;
+        big.Add("a.dat", PatternBytes(8, 1)).Add("b.dat", PatternBytes(8, 2));
+        WriteBigFixture(m_game + "\\data\\data.big", big);
+
+        WriteFileText(m_patch + "\\new.dat", "NEW");
+        ASSERT_TRUE(WriteFshBytes(m_patch + "\\pic16", FshPicture(16, 9)));
+        ASSERT_TRUE(WriteFshBytes(m_patch + "\\pic40", FshPicture(40, 5)));
+        FshFixture source;
+        source.entries = {{"cd34", 24, FshPicture(16, 7)}};
+        ASSERT_TRUE(WriteFshBytes(m_patch + "\\src.fsh", BuildFsh(source)));
+        WriteFileBytes(m_patch + "\\small.dat", PatternBytes(4, 3));
+        WriteFileBytes(m_patch + "\\large.dat", PatternBytes(300, 4));
+        m_gameBefore = TakeSnapshot(m_game);
+    }
+    void TearDown() override {
+        PlatChangeDir(m_dir.Path().c_str());
+        g_pFshLog = nullptr;
+        g_pBigLog = nullptr;
+    }
+
+    // Runs the script in the patch folder with a keeper of its own, as the script runner does. "{g}" stands for
+    // the game folder as a relative path, "{G}" as an absolute one.
+    Lines RunScript(std::string script) {
+        for (size_t at; (at = script.find("{g}")) != std::string::npos;) script.replace(at, 3, "..\\..\\..\\game");
+        for (size_t at; (at = script.find("{G}")) != std::string::npos;) script.replace(at, 3, m_game);
+        EXPECT_TRUE(PlatChangeDir(m_patch.c_str()));
+        COriginals originals(m_prog.c_str(), m_game.c_str());
+        CScriptHarness harness;
+        harness.m_engine.m_pFileGuard = &originals;
+        EXPECT_TRUE(harness.RunText(script, "install-h.bat"));
+        PlatChangeDir(m_dir.Path().c_str());
+        return harness.m_log.m_lines;
+    }
+
+    std::string Originals() const { return m_prog + "\\Originals"; }
+    // The kept copies, the list left out.
+    Snapshot Kept() const {
+        Snapshot kept = TakeSnapshot(Originals());
+        kept.erase(kCreatedListName);
+        return kept;
+    }
+    std::string CreatedList() const { return ReadFileString(Originals() + "\\" + kCreatedListName); }
+    std::string GameFile(const std::string& relative) const { return m_gameBefore.at(relative); }
+
+    CTempDir m_dir;
+    std::string m_prog;
+    std::string m_game;
+    std::string m_patch;
+    Snapshot m_gameBefore;
+};
+
+struct KeepCase {
+    const char* script;
+    std::vector<std::string> kept;  // game files whose original must be kept, '/' between folders
+    std::string created;            // the list's text afterwards
+};
+
+const KeepCase kKeepCases[] = {
+    {"COPY new.dat {g}\\data\\game.dat", {"data/game.dat"}, ""},
+    {"COPY new.dat {G}\\data\\fresh.dat", {}, "data\\fresh.dat\r\n"},
+    {"COPY new.dat {g}\\data\\game.dat\r\nCOPY small.dat {g}\\data\\game.dat", {"data/game.dat"}, ""},
+    {"COPY new.dat {g}\\data\\fresh.dat\r\nCOPY small.dat {g}\\data\\fresh.dat", {}, "data\\fresh.dat\r\n"},
+    {"MOVE {g}\\data\\game.dat {g}\\data\\other.dat", {"data/game.dat", "data/other.dat"}, ""},
+    {"REN {g}\\data\\game.dat {g}\\data\\fresh.dat", {"data/game.dat"}, "data\\fresh.dat\r\n"},
+    // The destination of a REN is taken from the current folder: the patch's own, which is not the game's.
+    {"REN {g}\\data\\game.dat game.old", {"data/game.dat"}, ""},
+    {"MOVE new.dat {G}\\data\\game.dat", {"data/game.dat"}, ""},
+    {"DEL {g}\\data\\game.dat /Q {g}\\data\\other.dat", {"data/game.dat", "data/other.dat"}, ""},
+    {"DEL {g}\\data\\game.dat\r\nCOPY new.dat {g}\\data\\game.dat", {"data/game.dat"}, ""},
+    {"Pictor /i {g}\\data\\faces.fsh ab12 pic16", {"data/faces.fsh"}, ""},
+    {"Pictor /i {g}\\data\\faces.fsh ab12 pic40", {"data/faces.fsh"}, ""},
+    {"Pictor /c {g}\\data\\faces.fsh ab12 src.fsh cd34", {"data/faces.fsh"}, ""},
+    {"Pictor cd34 src.fsh ab12 {g}\\data\\faces.fsh", {"data/faces.fsh"}, ""},
+    {"Arcon /i {g}\\data\\data.big small.dat", {"data/data.big"}, ""},
+    {"Arcon /is {g}\\data\\data.big large.dat a.dat b.dat", {"data/data.big"}, ""},
+    // Outside the game folder nothing is kept.
+    {"COPY new.dat copy.dat\r\nDEL copy.dat\r\nCOPY new.dat ..\\..\\outside.dat", {}, ""},
+    {"Pictor /i src.fsh cd34 pic16", {}, ""},
+};
+
+TEST_F(OriginalsTest, EachKindOfCommandKeepsTheFileAsItWasBeforeTheFirstChange) {
+    for (const KeepCase& c : kKeepCases) {
+        SCOPED_TRACE(c.script);
+        fs::remove_all(FsPath(Originals()));
+        for (const auto& [relative, bytes] : m_gameBefore) WriteFileText(m_game + "/" + relative, bytes);
+        fs::remove(FsPath(m_game + "\\data\\fresh.dat"));
+        WriteFileText(m_patch + "\\new.dat", "NEW");
+        EXPECT_EQ(RunScript(c.script), Lines{});
+        Snapshot expected;
+        for (const std::string& relative : c.kept) expected[relative] = GameFile(relative);
+        EXPECT_EQ(Kept(), expected);
+        EXPECT_EQ(CreatedList(), c.created);
+        // Each case changed the game files it names, so the kept copy is all that remains of their originals.
+        for (const std::string& relative : c.kept) EXPECT_NE(TakeSnapshot(m_game)[relative], GameFile(relative));
+        // Nothing of a keep is left behind beside the copies.
+        for (const auto& [relative, bytes] : TakeSnapshot(Originals()))
+            EXPECT_EQ(relative.find(".tmp"), std::string::npos) << relative;
+        if (c.kept.empty() && c.created.empty()) {
+            EXPECT_FALSE(PlatFileExists(Originals().c_str()));
+        }
+    }
+}
+
+TEST_F(OriginalsTest, ALaterScriptNeverReplacesTheFirstOriginal) {
+    EXPECT_EQ(RunScript("COPY new.dat {g}\\data\\game.dat\r\nCOPY new.dat {g}\\data\\fresh.dat"), Lines{});
+    EXPECT_EQ(RunScript("COPY small.dat {g}\\data\\game.dat\r\nCOPY small.dat {g}\\data\\fresh.dat\r\n"
+                        "DEL {g}\\data\\fresh.dat\r\nCOPY new.dat {g}\\data\\fresh.dat"),
+              Lines{});
+    EXPECT_EQ(Kept(), (Snapshot{{"data/game.dat", "GAME"}}));
+    EXPECT_EQ(CreatedList(), "data\\fresh.dat\r\n");
+    EXPECT_EQ(ReadFileString(m_game + "\\data\\game.dat"), Str(PatternBytes(4, 3)));
+}
+
+TEST_F(OriginalsTest, TheProgramFolderInsideTheGameFolderIsNotTheGames) {
+    // The usual place: the program in a folder of the game. Its patches and files are its own.
+    const std::string prog = m_game + "\\Kickora";
+    ASSERT_TRUE(PlatMakeDir(prog.c_str()));
+    ASSERT_TRUE(PlatMakeDir((prog + "\\Teams").c_str()));
+    ASSERT_TRUE(PlatMakeDir((prog + "\\Teams\\A").c_str()));
+    WriteFileText(prog + "\\Teams\\A\\new.dat", "NEW");
+    ASSERT_TRUE(PlatChangeDir((prog + "\\Teams\\A").c_str()));
+    COriginals originals(prog.c_str(), m_game.c_str());
+    CScriptHarness harness;
+    harness.m_engine.m_pFileGuard = &originals;
+    EXPECT_TRUE(harness.RunText("COPY new.dat copy.dat\r\nDEL new.dat\r\nCOPY copy.dat ..\\..\\..\\data\\game.dat\r\n"));
+    PlatChangeDir(m_dir.Path().c_str());
+    EXPECT_EQ(harness.m_log.m_lines, Lines{});
+    Snapshot kept = TakeSnapshot(prog + "\\Originals");
+    EXPECT_EQ(kept, (Snapshot{{"data/game.dat", "GAME"}}));
+}
+
+// Every kind of change, once with no folder for the copies (a plain file named Originals: the folder cannot be
+// made, as on a full disk or a read-only program folder), once with its subfolder blocked.
+TEST_F(OriginalsTest, AFailureToKeepStopsTheCommandBeforeTheGameFileIsTouched) {
+    const char* scripts[] = {
+        "COPY new.dat {g}\\data\\game.dat",
+        "COPY new.dat {g}\\data\\fresh.dat",
+        "MOVE {g}\\data\\game.dat {g}\\data\\other.dat",
+        "REN new.dat {g}\\data\\fresh.dat",
+        "DEL {g}\\data\\other.dat {g}\\data\\game.dat",
+        "Pictor /i {g}\\data\\faces.fsh ab12 pic40",
+        "Pictor /c {g}\\data\\faces.fsh ab12 src.fsh cd34",
+        "Arcon /is {g}\\data\\data.big large.dat a.dat",
+    };
+    for (const bool bFolderBlocked : {false, true}) {
+        for (const char* pszScript : scripts) {
+            SCOPED_TRACE(std::string(pszScript) + (bFolderBlocked ? " (subfolder blocked)" : ""));
+            fs::remove_all(FsPath(Originals()));
+            if (bFolderBlocked) {
+                ASSERT_TRUE(PlatMakeDir(Originals().c_str()));
+                WriteFileText(Originals() + "\\data", "in the way");
+                // A created file needs only the list, which can still be written: skip those here.
+                if (std::string(pszScript).find("fresh") != std::string::npos) continue;
+            } else {
+                WriteFileText(Originals(), "in the way");
+            }
+            const Lines lines = RunScript(pszScript);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].rfind("Error: Can't keep the original of ", 0), 0u) << lines[0];
+            EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
+            EXPECT_TRUE(PlatFileExists((m_patch + "\\new.dat").c_str()));
+        }
+    }
+}
+
+TEST_F(OriginalsTest, RestorePutsBackRemovesCreatedAndEmptiesOriginals) {
+    EXPECT_EQ(RunScript("Pictor /i {g}\\data\\faces.fsh ab12 pic40\r\nArcon /is {g}\\data\\data.big large.dat a.dat\r\n"
+                        "COPY new.dat {g}\\data\\fresh.dat\r\nDEL {g}\\data\\game.dat\r\n"
+                        "COPY new.dat {g}\\data\\gone.dat\r\nDEL {g}\\data\\gone.dat"),
+              Lines{});
+    const COriginalsCount count = CountOriginals(m_prog.c_str(), m_game.c_str());
+    EXPECT_EQ(count.m_nPutBack, 3);
+    EXPECT_EQ(count.m_nRemoved, 1);  // gone.dat is listed, but already gone
+
+    CLogRecorder log;
+    COriginalsCount done;
+    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\data.big", "Restored: data\\faces.fsh", "Restored: data\\game.dat",
+                                  "Removed: data\\fresh.dat", "Original game files put back: 3, removed: 1"}));
+    EXPECT_EQ(done.m_nPutBack, 3);
+    EXPECT_EQ(done.m_nRemoved, 1);
+    EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
+    EXPECT_FALSE(PlatFileExists(Originals().c_str()));
+
+    // Nothing kept: one line, and nothing else happens.
+    log.m_lines.clear();
+    EXPECT_FALSE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(log.m_lines, Lines{"No original game files are kept"});
+    EXPECT_EQ(CountOriginals(m_prog.c_str(), m_game.c_str()).m_nPutBack, 0);
+}
+
+TEST_F(OriginalsTest, AFileThatCannotBePutBackKeepsItsCopyForTheNextRestore) {
+    EXPECT_EQ(RunScript("COPY new.dat {g}\\data\\game.dat\r\nDEL {g}\\data\\other.dat\r\n"
+                        "COPY new.dat {g}\\data\\fresh.dat"),
+              Lines{});
+    // A folder now stands where other.dat was, and fresh.dat has become one: neither can be dealt with.
+    ASSERT_TRUE(PlatMakeDir((m_game + "\\data\\other.dat").c_str()));
+    WriteFileText(m_game + "\\data\\other.dat\\inside", "x");
+    CLogRecorder log;
+    COriginalsCount done;
+    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\game.dat", "Error restoring data\\other.dat",
+                                  "Removed: data\\fresh.dat", "Original game files put back: 1, removed: 1"}));
+    EXPECT_EQ(Kept(), (Snapshot{{"data/other.dat", "OTHER"}}));
+    EXPECT_EQ(ReadFileString(m_game + "\\data\\game.dat"), "GAME");
+    EXPECT_EQ(CountOriginals(m_prog.c_str(), m_game.c_str()).m_nPutBack, 1);
+
+    fs::remove_all(FsPath(m_game + "\\data\\other.dat"));
+    log.m_lines.clear();
+    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\other.dat", "Original game files put back: 1, removed: 0"}));
+    EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
+    EXPECT_FALSE(PlatFileExists(Originals().c_str()));
+}
+
+TEST_F(OriginalsTest, AKeepCutShortLeavesNothingThatRestoreWouldPutBack) {
+    // What a run killed during a keep leaves: a temporary file in the top of Originals.
+    ASSERT_TRUE(PlatMakeDir(Originals().c_str()));
+    WriteFileText(Originals() + "\\~kp1A2B.tmp", "half");
+    EXPECT_EQ(CountOriginals(m_prog.c_str(), m_game.c_str()).m_nPutBack, 0);
+    CLogRecorder log;
+    COriginalsCount done;
+    EXPECT_FALSE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
+    EXPECT_FALSE(PlatFileExists(Originals().c_str()));
+}
+
+}  // namespace
