@@ -25,7 +25,11 @@ std::string Executing(const std::string& folder, const char* pszScript) {
 std::string GameLine(CCase& c, const CUiTexts& t) {
     return std::string(t.gameFoundIn) + " " + c.game + " " + t.gameFoundAfter;
 }
-std::string WatchLine(CCase& c) { return "\xC3\x9c" "berwache Datei: " + c.game + "\\user\\Fifa01"; }
+std::string WatchLine(CCase& c) {
+    return "\xC3\x9c"
+           "berwache Datei: " +
+           c.game + "\\user\\Fifa01";
+}
 
 // The lines that came after the first line equal to `after` (all lines when it is empty).
 std::vector<std::string> LinesAfter(const std::vector<std::string>& lines, const std::string& after) {
@@ -76,13 +80,15 @@ void CheckConfigFile(CCase& c, const CConfig& expected, const std::string& what)
     std::string diff;
     for (size_t i = 0; i < want.size() || i < actual.size(); ++i) {
         const int a = i < actual.size() ? actual[i] : -1, w = i < want.size() ? want[i] : -1;
-        if (a != w && diff.size() < 200) diff += " @" + std::to_string(i) + ":" + std::to_string(a) + "!=" + std::to_string(w);
+        if (a != w && diff.size() < 200)
+            diff += " @" + std::to_string(i) + ":" + std::to_string(a) + "!=" + std::to_string(w);
     }
     c.Check(false, what + ": Kickora.cfg differs (" + std::to_string(actual.size()) + " bytes;" + diff + ")");
 }
 
 bool CloseAndCheck(CCase& c, int nMs = 3000) {
-    return c.Check(CloseKickora(c, nMs), "the window closes and the program ends within " + std::to_string(nMs) + " ms");
+    return c.Check(CloseKickora(c, nMs),
+                   "the window closes and the program ends within " + std::to_string(nMs) + " ms");
 }
 
 // Texts of the main window and its menu in one language, with the activation state.
@@ -103,10 +109,18 @@ void CheckMainTexts(CCase& c, const CUiTexts& t, bool bActivated, const std::str
     const struct {
         long nId;
         const char* pszText;
-    } entries[] = {{kActivate, bActivated ? t.deactivate : t.activate}, {kCleanup, t.cleanup},
-                   {kSelectTeams, t.selectTeams}, {kQuit, t.quit}, {kSettings, t.settings},
-                   {kDefineKey, t.defineKey}, {kClearList, t.clearList}, {kHelp, t.help}, {kAbout, t.about},
-                   {kAutodetect, "Autodetect"}, {kFirstLanguage, "English"}, {kFirstLanguage + 1, "German"},
+    } entries[] = {{kActivate, bActivated ? t.deactivate : t.activate},
+                   {kCleanup, t.cleanup},
+                   {kSelectTeams, t.selectTeams},
+                   {kQuit, t.quit},
+                   {kSettings, t.settings},
+                   {kDefineKey, t.defineKey},
+                   {kClearList, t.clearList},
+                   {kHelp, t.help},
+                   {kAbout, t.about},
+                   {kAutodetect, "Autodetect"},
+                   {kFirstLanguage, "English"},
+                   {kFirstLanguage + 1, "German"},
                    {kFirstLanguage + 2, "Espa\xC3\xB1ol"}};
     for (const auto& entry : entries)
         CheckText(c, MenuText(menu, entry.nId), entry.pszText, "menu entry " + std::to_string(entry.nId) + at);
@@ -164,9 +178,13 @@ void FirstStart(CCase& c) {
     std::vector<const CMenuEntry*> system;
     for (const CMenuEntry& entry : menu)
         if (entry.path.rfind("s.", 0) == 0) system.push_back(&entry);
-    c.Check(system.size() >= 2 && system.back()->nId == 16 && system.back()->text == "Inf&o \xC3\xBC" "ber Kickora..." &&
+    c.Check(system.size() >= 2 && system.back()->nId == 16 &&
+                system.back()->text ==
+                    "Inf&o \xC3\xBC"
+                    "ber Kickora..." &&
                 system[system.size() - 2]->flags.find('s') != std::string::npos,
-            "the system menu ends with a separator and item 16 \"Inf&o \xC3\xBC" "ber Kickora...\"");
+            "the system menu ends with a separator and item 16 \"Inf&o \xC3\xBC"
+            "ber Kickora...\"");
     if (CloseAndCheck(c)) CheckConfigFile(c, CConfig{}, "defaults after the first start");
 }
 
@@ -311,7 +329,6 @@ void StartGameOnActivation(CCase& c) {
     }
 }
 
-
 void AutoActivation(CCase& c) {
     if (!StartKickora(c)) return;
     c.Check(WaitLogLine(c, WatchLine(c), 2000), "the watcher's line appears");
@@ -333,8 +350,8 @@ void WatchSwitch(CCase& c) {
     const DWORD nSaved = GetTickCount();
     const std::string slotLine = std::string(kEnglish.lastSavegame) + " 3";
     c.Check(WaitLogLine(c, slotLine, 1500), "\"Last savegame: Slot 3\" within about a second of the save");
-    c.Check(GetTickCount() - nSaved <= 1200, "the save is seen within about a second (" +
-                                                std::to_string(GetTickCount() - nSaved) + " ms)");
+    c.Check(GetTickCount() - nSaved <= 1200,
+            "the save is seen within about a second (" + std::to_string(GetTickCount() - nSaved) + " ms)");
     c.Check(WaitLogLine(c, "install-a Chelsea", 5000), "the switch ends with Chelsea's away install");
     WaitFor([&] { return ItemText(c.hMain, kAwayLabel) == "Chelsea"; }, 2000);
     CheckLines(c, LinesAfter(LogLines(c), slotLine),
@@ -356,20 +373,22 @@ void WatchSwitch(CCase& c) {
     // A user file whose time goes back is no save; the next later one is.
     SaveGame(c, 5, "Chelsea", "Arsenal", "Premier", -3600);
     Sleep(1300);
-    c.Check(!HasLineStarting(LogLines(c), std::string(kEnglish.lastSavegame) + " 6"), "a time that goes back is ignored");
+    c.Check(!HasLineStarting(LogLines(c), std::string(kEnglish.lastSavegame) + " 6"),
+            "a time that goes back is ignored");
     SaveGame(c, 5, "Chelsea", "Arsenal", "Premier");
     const std::string secondSlot = std::string(kEnglish.lastSavegame) + " 6";
     c.Check(WaitLogLine(c, "install-a Arsenal", 3000), "the next save switches home and away");
-    CheckLines(c, EchoLines(LinesAfter(LogLines(c), secondSlot)),
-               {"cleanup-a Chelsea", "cleanup-h Arsenal", "install-h Chelsea", "install-h Chelsea done",
-                "install-a Arsenal"},
-               "the second switch's scripts");
+    CheckLines(
+        c, EchoLines(LinesAfter(LogLines(c), secondSlot)),
+        {"cleanup-a Chelsea", "cleanup-h Arsenal", "install-h Chelsea", "install-h Chelsea done", "install-a Arsenal"},
+        "the second switch's scripts");
 
     PostCommand(c.hMain, kActivate);
     c.Check(WaitFor([&] { return !ItemEnabled(c.hMain, kActivate); }, 400), "Deactivate disables the button");
-    c.Check(WaitFor([&] { return ItemEnabled(c.hMain, kActivate) && ItemText(c.hMain, kActivate) == kEnglish.activate; },
-                    1500),
-            "the button reads \"&Activate\" and is enabled again");
+    c.Check(
+        WaitFor([&] { return ItemEnabled(c.hMain, kActivate) && ItemText(c.hMain, kActivate) == kEnglish.activate; },
+                1500),
+        "the button reads \"&Activate\" and is enabled again");
     CheckText(c, MenuText(ReadMenu(c), kActivate), kEnglish.activate, "menu entry 1004 after deactivation");
     CConfig saved = c.pEntry->setup.config;
     saved.home = "Chelsea", saved.away = "Arsenal", saved.division = "Premier";
@@ -386,9 +405,10 @@ void DeactivateDuringSwitch(CCase& c) {
     c.Check(WaitLogLine(c, "install-h Arsenal", 3000), "the watcher runs Arsenal's slow install");
     PostCommand(c.hMain, kActivate);
     c.Check(WaitFor([&] { return !ItemEnabled(c.hMain, kActivate); }, 400), "Deactivate disables the button");
-    c.Check(WaitFor([&] { return ItemEnabled(c.hMain, kActivate) && ItemText(c.hMain, kActivate) == kEnglish.activate; },
-                    2000),
-            "the watcher ends well before the slow program would have");
+    c.Check(
+        WaitFor([&] { return ItemEnabled(c.hMain, kActivate) && ItemText(c.hMain, kActivate) == kEnglish.activate; },
+                2000),
+        "the watcher ends well before the slow program would have");
     c.Check(!FileExists(c.dir + "\\slow.done"), "the slow program was not waited for");
     const std::vector<std::string> lines = LogLines(c);
     c.Check(!HasLine(lines, "install-h Arsenal done"), "the stopped script does not go on");
@@ -511,8 +531,8 @@ void CancelHandSwitch(CCase& c) {
     PostCommand(c.hMain, kCleanup);
     c.Check(WaitFor([&] { return LogLines(c).size() > nBefore; }, 1000), "Cleanup during a switch adds a line");
     const std::vector<std::string> after = LogLines(c);
-    c.Check(after.size() > nBefore && EchoLines(std::vector<std::string>(after.begin() + static_cast<long>(nBefore),
-                                                                         after.end())).empty(),
+    c.Check(after.size() > nBefore &&
+                EchoLines(std::vector<std::string>(after.begin() + static_cast<long>(nBefore), after.end())).empty(),
             "Cleanup during a switch is refused, not run: " + Listed(after));
     PostCommand(c.hMain, kSelectTeams);
     c.Check(WaitFor([&] { return MenuText(ReadMenu(c), kSelectTeams) == kEnglish.selectTeams; }, 2000),
@@ -546,9 +566,18 @@ void CheckSettingsTexts(CCase& c, HWND hDlg, const CUiTexts& t, const std::strin
     const struct {
         int nId;
         const char* pszText;
-    } texts[] = {{1042, t.interpreterGroup}, {1044, t.internal},  {1045, t.external}, {1026, t.dosPromptGroup},
-                 {1027, t.patchWindowGroup}, {1022, t.hidden},    {1023, t.visible},  {1028, t.visibleNote},
-                 {1024, t.startGameOnActivate}, {1025, t.activateOnStartup}, {1021, "..."}, {IDOK, t.ok},
+    } texts[] = {{1042, t.interpreterGroup},
+                 {1044, t.internal},
+                 {1045, t.external},
+                 {1026, t.dosPromptGroup},
+                 {1027, t.patchWindowGroup},
+                 {1022, t.hidden},
+                 {1023, t.visible},
+                 {1028, t.visibleNote},
+                 {1024, t.startGameOnActivate},
+                 {1025, t.activateOnStartup},
+                 {1021, "..."},
+                 {IDOK, t.ok},
                  {IDCANCEL, t.cancel}};
     for (const auto& text : texts)
         CheckText(c, ItemText(hDlg, text.nId), text.pszText, "settings control " + std::to_string(text.nId) + at);
@@ -572,7 +601,8 @@ void SettingsDialog(CCase& c) {
     c.Check((GetWindowLongW(GetDlgItem(hDlg, 1020), GWL_STYLE) & ES_READONLY) != 0, "the path is read-only");
     CheckShellEnabling(c, hDlg, false, "with the built-in interpreter");
     PostClick(hDlg, 1045);
-    c.Check(WaitFor([&] { return ItemEnabled(hDlg, 1020); }, 1000), "choosing the external interpreter enables the path");
+    c.Check(WaitFor([&] { return ItemEnabled(hDlg, 1020); }, 1000),
+            "choosing the external interpreter enables the path");
     CheckShellEnabling(c, hDlg, true, "with the external interpreter");
     PostClick(hDlg, 1044);
     c.Check(WaitFor([&] { return !ItemEnabled(hDlg, 1020); }, 1000), "the built-in interpreter disables it again");
@@ -687,8 +717,10 @@ void AboutBox(CCase& c) {
     if (!StartKickora(c)) return;
     MoveAside(c);
     for (int nRoute = 0; nRoute < 2; ++nRoute) {
-        if (nRoute == 0) PostCommand(c.hMain, kAbout);
-        else PostMessageW(c.hMain, WM_SYSCOMMAND, 16, 0);
+        if (nRoute == 0)
+            PostCommand(c.hMain, kAbout);
+        else
+            PostMessageW(c.hMain, WM_SYSCOMMAND, 16, 0);
         const std::string how = nRoute == 0 ? "command 57664" : "system command 16";
         HWND hDlg = WaitDialog(c, "", 3000);
         if (!c.Check(hDlg != nullptr, how + " opens the about box")) continue;
@@ -882,10 +914,12 @@ void CheckLayout(CCase& c, HWND hDlg, const std::string& name, int nDlgW, int nD
         MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rc), 2);
         // Dialog units become pixels with rounding; one pixel either way is rounding, more is a misplaced control.
         auto within = [](long px, int du, double f) { return std::labs(px - std::lround(du * f)) <= 1; };
-        const bool bOk = within(rc.left, place.x, fx) && within(rc.top, place.y, fy) && within(rc.right - rc.left, place.w, fx) &&
+        const bool bOk = within(rc.left, place.x, fx) && within(rc.top, place.y, fy) &&
+                         within(rc.right - rc.left, place.w, fx) &&
                          (place.h == 0 || within(rc.bottom - rc.top, place.h, fy));
         char szWhat[200];
-        std::snprintf(szWhat, sizeof(szWhat), "%s: control %d at %d,%d %dx%d dialog units (%.0f,%.0f %.0fx%.0f px), got %ld,%ld %ldx%ld px",
+        std::snprintf(szWhat, sizeof(szWhat),
+                      "%s: control %d at %d,%d %dx%d dialog units (%.0f,%.0f %.0fx%.0f px), got %ld,%ld %ldx%ld px",
                       name.c_str(), place.nId, place.x, place.y, place.w, place.h, place.x * fx, place.y * fy,
                       place.w * fx, place.h * fy, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
         c.Check(bOk, szWhat);
@@ -903,9 +937,18 @@ void CheckStyle(CCase& c, HWND hDlg, int nId, LONG nStyle, const std::string& wh
 void Layout(CCase& c) {
     if (!StartKickora(c)) return;
     CheckLayout(c, c.hMain, "main window", 232, 145,
-                {{1012, 0, 0, 220, 45}, {1013, 5, 10, 30, 10}, {1007, 40, 10, 65, 11}, {1014, 110, 10, 35, 10},
-                 {1009, 150, 10, 65, 11}, {1015, 5, 27, 30, 10}, {1010, 40, 27, 65, 11}, {1004, 110, 25, 50, 15},
-                 {1005, 165, 25, 50, 15}, {1000, 221, 1, 10, 9}, {1001, 221, 12, 10, 9}, {1003, 221, 24, 10, 9},
+                {{1012, 0, 0, 220, 45},
+                 {1013, 5, 10, 30, 10},
+                 {1007, 40, 10, 65, 11},
+                 {1014, 110, 10, 35, 10},
+                 {1009, 150, 10, 65, 11},
+                 {1015, 5, 27, 30, 10},
+                 {1010, 40, 27, 65, 11},
+                 {1004, 110, 25, 50, 15},
+                 {1005, 165, 25, 50, 15},
+                 {1000, 221, 1, 10, 9},
+                 {1001, 221, 12, 10, 9},
+                 {1003, 221, 24, 10, 9},
                  {57664, 221, 35, 10, 10}},
                 true);
     // List and combo boxes keep their border and scroll-bar bits to themselves (they draw and show them as
@@ -928,9 +971,18 @@ void Layout(CCase& c) {
     if (hDlg) {
         // 1024 is wider than its table's 165: its Spanish text needs the room (the dialog is 183 wide).
         CheckLayout(c, hDlg, "settings dialog", 183, 166,
-                    {{1042, 0, 0, 183, 25}, {1044, 5, 10, 75, 10}, {1045, 87, 10, 88, 10}, {1026, 0, 30, 183, 27},
-                     {1020, 4, 40, 160, 12}, {1021, 164, 40, 13, 12}, {1027, 0, 60, 183, 49}, {1022, 4, 70, 50, 10},
-                     {1023, 64, 70, 110, 10}, {1028, 4, 82, 170, 25}, {1025, 5, 126, 171, 9}, {IDOK, 20, 145, 50, 14},
+                    {{1042, 0, 0, 183, 25},
+                     {1044, 5, 10, 75, 10},
+                     {1045, 87, 10, 88, 10},
+                     {1026, 0, 30, 183, 27},
+                     {1020, 4, 40, 160, 12},
+                     {1021, 164, 40, 13, 12},
+                     {1027, 0, 60, 183, 49},
+                     {1022, 4, 70, 50, 10},
+                     {1023, 64, 70, 110, 10},
+                     {1028, 4, 82, 170, 25},
+                     {1025, 5, 126, 171, 9},
+                     {IDOK, 20, 145, 50, 14},
                      {IDCANCEL, 105, 145, 50, 14}});
         CheckStyle(c, hDlg, 1020, ES_READONLY | ES_AUTOHSCROLL, "edit 1020: read-only, scrolls horizontally");
         CheckStyle(c, hDlg, 1028, SS_CENTER, "text 1028 is centred");
@@ -940,8 +992,14 @@ void Layout(CCase& c) {
     hDlg = OpenDialog(c, kSelectTeams, kEnglish.teamsTitle);
     if (hDlg) {
         CheckLayout(c, hDlg, "team dialog", 167, 76,
-                    {{1013, 5, 7, 55, 10}, {1035, 65, 5, 100, 0}, {1014, 5, 22, 55, 10}, {1036, 65, 20, 100, 0},
-                     {1015, 5, 37, 55, 10}, {1037, 65, 35, 100, 0}, {IDOK, 25, 55, 50, 14}, {IDCANCEL, 90, 55, 50, 14}});
+                    {{1013, 5, 7, 55, 10},
+                     {1035, 65, 5, 100, 0},
+                     {1014, 5, 22, 55, 10},
+                     {1036, 65, 20, 100, 0},
+                     {1015, 5, 37, 55, 10},
+                     {1037, 65, 35, 100, 0},
+                     {IDOK, 25, 55, 50, 14},
+                     {IDCANCEL, 90, 55, 50, 14}});
         for (int nId : {kTeamsHome, kTeamsAway, kTeamsDivision})
             CheckStyle(c, hDlg, nId, CBS_DROPDOWNLIST | CBS_SORT,
                        "combo box " + std::to_string(nId) + ": drop-down list, sorted");
@@ -949,7 +1007,8 @@ void Layout(CCase& c) {
     }
     hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
     if (hDlg) {
-        CheckLayout(c, hDlg, "key dialog", 177, 81, {{1030, 5, 5, 45, 10}, {1031, 5, 15, 165, 35}, {1032, 5, 55, 165, 20}});
+        CheckLayout(c, hDlg, "key dialog", 177, 81,
+                    {{1030, 5, 5, 45, 10}, {1031, 5, 15, 165, 35}, {1032, 5, 55, 165, 20}});
         c.Check(GetWindowLongW(GetDlgItem(hDlg, 1031), GWL_EXSTYLE) & WS_EX_STATICEDGE, "text 1031 has a static edge");
         PostMessageW(hDlg, WM_CLOSE, 0, 0);
         WaitGone(hDlg, 1500);
@@ -1042,28 +1101,28 @@ const std::vector<CCaseEntry>& Cases() {
     static const std::vector<CCaseEntry> cases = {
         {"first_start", Sharing::kShared, NoConfig(true), FirstStart},
         {"missing_help", Sharing::kShared, NoConfig(false), MissingHelp},
-        {"settings_file", Sharing::kShared, With(Installed("Arsenal", "Chelsea", "Premier"), [](CSetup& s) { s.nSaveSlot = 4; }),
-         SettingsFile},
+        {"settings_file", Sharing::kShared,
+         With(Installed("Arsenal", "Chelsea", "Premier"), [](CSetup& s) { s.nSaveSlot = 4; }), SettingsFile},
         {"neutral_installed", Sharing::kShared, Installed("Neutral", "", "Neutral"), NeutralInstalled},
         {"no_game_folder", Sharing::kShared, With(Installed("Arsenal", "", ""), [](CSetup& s) { s.bRegistry = false; }),
          NoGameFolder},
         {"missing_wave", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bOkWav = false; }), MissingWave},
-        {"german_system", Sharing::kShared, NoConfig(false),
-         GermanSystem},
-        {"french_system", Sharing::kShared, NoConfig(false),
-         FrenchSystem},
+        {"german_system", Sharing::kShared, NoConfig(false), GermanSystem},
+        {"french_system", Sharing::kShared, NoConfig(false), FrenchSystem},
         {"help_in_language", Sharing::kAlone,
          With(NoConfig(true), [](CSetup& s) { s.bConfig = true, s.pszOnlyHelp = "Kickora_de.chm"; }), HelpInLanguage},
         {"start_game_on_activation", Sharing::kGame,
          With(Setup(), [](CSetup& s) { s.config.bStartGame = true, s.bGameProgram = true; }), StartGameOnActivation},
-        {"auto_activation", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }), AutoActivation},
+        {"auto_activation", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.bAutoActivate = true; }),
+         AutoActivation},
         {"watch_switch", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bGame = true; }), WatchSwitch},
         {"user_file_appears", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bUserFile = false; }), UserFileAppears},
         {"deactivate_during_switch", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          DeactivateDuringSwitch},
         {"hidden_consoles_shown", Sharing::kAlone, Setup(), HiddenConsolesShown},
         {"select_teams", Sharing::kShared, Installed("arsenal", "CHELSEA", "premier"), SelectTeams},
-        {"cancel_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }), CancelHandSwitch},
+        {"cancel_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
+         CancelHandSwitch},
         {"cleanup", Sharing::kShared, Installed("Arsenal", "Chelsea", "Premier"), Cleanup},
         {"settings_dialog", Sharing::kShared, Setup(), SettingsDialog},
         {"settings_hidden", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.nShowMode = 3; }), SettingsHidden},

@@ -36,7 +36,9 @@ void MakeTeam(CCase& c, const std::string& team, bool bSlowHome) {
     WriteText(Join(folder, "away.pic"), Picture(team + "-away"));
     std::string home = "@ECHO OFF\r\nECHO install-h " + team + "\r\n";
     // The slow line: a program that runs about four seconds and then leaves a marker.
-    if (bSlowHome) home += "\"" + Join(c.driverDir, "kickora_driver.exe") + "\" sleep 4000 \"" + Join(c.dir, "slow.done") + "\"\r\n";
+    if (bSlowHome)
+        home +=
+            "\"" + Join(c.driverDir, "kickora_driver.exe") + "\" sleep 4000 \"" + Join(c.dir, "slow.done") + "\"\r\n";
     home += "Pictor /i \"" + archive + "\" hm01 home.pic\r\nECHO install-h " + team + " done\r\n";
     WriteText(Join(folder, "install-h.bat"), home);
     WriteText(Join(folder, "install-a.bat"),
@@ -54,8 +56,13 @@ void MakeDivision(CCase& c, const std::string& division) {
 
 // The least wave file: 8-bit mono PCM, 100 samples of silence.
 Bytes Wave() {
-    auto le32 = [](Bytes& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto le16 = [](Bytes& b, uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+    auto le32 = [](Bytes& b, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto le16 = [](Bytes& b, uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
     Bytes b = BytesOf("RIFF");
     le32(b, 36 + 100);
     for (char ch : std::string("WAVEfmt ")) b.push_back(static_cast<uint8_t>(ch));
@@ -153,8 +160,8 @@ bool CCase::Check(bool bOk, const std::string& what) {
 
 std::string Utf8(const std::wstring& text) {
     if (text.empty()) return std::string();
-    const int n = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr,
-                                      nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &out[0], n, nullptr, nullptr);
     return out;
@@ -171,10 +178,14 @@ std::wstring Wide(const std::string& text) {
 std::string Shown(const std::string& text) {
     std::string out = "\"";
     for (char ch : text) {
-        if (ch == '\t') out += "\\t";
-        else if (ch == '\n') out += "\\n";
-        else if (ch == '\r') out += "\\r";
-        else out += ch;
+        if (ch == '\t')
+            out += "\\t";
+        else if (ch == '\n')
+            out += "\\n";
+        else if (ch == '\r')
+            out += "\\r";
+        else
+            out += ch;
     }
     return out + "\"";
 }
@@ -313,8 +324,7 @@ bool StartGame(CCase& c) {
     std::string cmd = "\"" + Join(c.driverDir, "stand_in_game.exe") + "\"";
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
-    if (!CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, c.game.c_str(), &si,
-                        &c.gameProcess))
+    if (!CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, c.game.c_str(), &si, &c.gameProcess))
         return false;
     return WaitWindowOf(c.gameProcess.dwProcessId, L"FIFA 2001", "FIFA 2001", 5000) != nullptr;
 }
@@ -437,7 +447,7 @@ std::vector<std::string> Entries(HWND hWnd, UINT nCount, UINT nLen, UINT nGet) {
     std::vector<std::string> lines;
     DWORD_PTR n = 0;
     if (!hWnd || !SendMessageTimeoutW(hWnd, nCount, 0, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &n)) return lines;
-    for (DWORD_PTR i = 0; i < n && static_cast<LONG_PTR>(n) > 0; ++i) {
+    for (DWORD_PTR i = 0; i<n&& static_cast<LONG_PTR>(n)> 0; ++i) {
         // An entry may go while the list is read (LB_ERR): the list is then read as it is at that moment.
         DWORD_PTR nChars = 0;
         if (!SendMessageTimeoutW(hWnd, nLen, i, 0, SMTO_ABORTIFHUNG, kTimeoutMs, &nChars) ||
@@ -458,9 +468,7 @@ std::vector<std::string> Entries(HWND hWnd, UINT nCount, UINT nLen, UINT nGet) {
 
 std::vector<std::string> ListLines(HWND hList) { return Entries(hList, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT); }
 
-std::vector<std::string> ComboLines(HWND hCombo) {
-    return Entries(hCombo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
-}
+std::vector<std::string> ComboLines(HWND hCombo) { return Entries(hCombo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT); }
 
 int ComboSelection(HWND hCombo) {
     DWORD_PTR n = 0;
@@ -540,7 +548,8 @@ std::vector<CMenuEntry> ReadMenu(CCase& c) {
     const std::string report = Join(c.dir, "menu.txt");
     if (!c.hProbe) {
         HMODULE hDll = LoadLibraryA(Join(c.driverDir, "menu_probe.dll").c_str());
-        HOOKPROC pProc = hDll ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hDll, "MenuProbeHook"))) : nullptr;
+        HOOKPROC pProc =
+            hDll ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(hDll, "MenuProbeHook"))) : nullptr;
         if (!c.Check(pProc != nullptr, "the menu probe DLL loads")) return menu;
         c.hProbe = SetWindowsHookExA(WH_GETMESSAGE, pProc, hDll, GetWindowThreadProcessId(c.hMain, nullptr));
         if (!c.Check(c.hProbe != nullptr, "the menu probe hooks Kickora's window thread")) return menu;

@@ -27,17 +27,17 @@ Bytes ConfigBytes(const CConfig& config);
 
 // What a case finds in place before Kickora starts.
 struct CSetup {
-    bool bConfig = true;         // Kickora.cfg from `config`
+    bool bConfig = true;  // Kickora.cfg from `config`
     CConfig config;
     bool bOkWav = true;
-    bool bHelp = false;          // the test's help file as Kickora_en/_de/_sp.chm
+    bool bHelp = false;                 // the test's help file as Kickora_en/_de/_sp.chm
     const char* pszOnlyHelp = nullptr;  // with bHelp: only this one of them
-    bool bGameProgram = false;   // the stand-in game is the game folder's Fifa2001.exe
-    bool bGame = false;          // the stand-in game window runs
-    bool bRegistry = true;       // the game folder is registered
-    int nSaveSlot = -1;          // a save game of this slot exists at start (Arsenal v Chelsea, Premier)
-    bool bUserFile = true;       // the game's user file exists at start
-    bool bSlowHome = false;      // Arsenal's install-h.bat runs a program for about four seconds
+    bool bGameProgram = false;          // the stand-in game is the game folder's Fifa2001.exe
+    bool bGame = false;                 // the stand-in game window runs
+    bool bRegistry = true;              // the game folder is registered
+    int nSaveSlot = -1;                 // a save game of this slot exists at start (Arsenal v Chelsea, Premier)
+    bool bUserFile = true;              // the game's user file exists at start
+    bool bSlowHome = false;             // Arsenal's install-h.bat runs a program for about four seconds
 };
 
 struct CCase;
@@ -45,9 +45,9 @@ using CaseBody = void (*)(CCase&);
 
 // What a case shares with the cases that run beside it.
 enum class Sharing {
-    kShared,     // nothing of the desktop
-    kGame,       // the game window, which every Kickora switches: one such case at a time (a named lock)
-    kAlone,      // keyboard input or screenshots: no other case may open a window meanwhile (CTest RUN_SERIAL)
+    kShared,  // nothing of the desktop
+    kGame,    // the game window, which every Kickora switches: one such case at a time (a named lock)
+    kAlone,   // keyboard input or screenshots: no other case may open a window meanwhile (CTest RUN_SERIAL)
 };
 
 struct CCaseEntry {

@@ -41,12 +41,15 @@ const CUiTexts kEnglish = {
     .patchWindowGroup = "Patchwindow: ",
     .hidden = "Hidden",
     .visible = "Visible (only for debugging)",
-    .visibleNote = "If the Patchwindow is set to \"Visible\", Kickora automatically switched to Windows while patching.",
+    .visibleNote =
+        "If the Patchwindow is set to \"Visible\", Kickora automatically switched to Windows while patching.",
     .startGameOnActivate = "Start Fifa on activation, if it's not running",
     .activateOnStartup = "Activate patch on startup",
     .keyTitle = "Define Force-Windows key",
     .keyWarning = "WARNING!",
-    .keyExplanation = "The \"Force-Windows\"-key allows you to switch to window at any time. There is a possibility that Fifa 2001 crashed (Maybe on 3dfx-cards)",
+    .keyExplanation =
+        "The \"Force-Windows\"-key allows you to switch to window at any time. There is a possibility that Fifa 2001 "
+        "crashed (Maybe on 3dfx-cards)",
     .keyPrompt = "...please press the new \"Force-Windows\"-key",
     .teamsTitle = "Please select your teams",
     .noPatch = "[No patch]",
@@ -96,7 +99,9 @@ const CUiTexts kGerman = {
     .activateOnStartup = "Beim Programmstart Patch aktivieren",
     .keyTitle = "Force Windows Taste definieren",
     .keyWarning = "WARNUNG!",
-    .keyExplanation = "Die Force-Windows Taste erlaubt es dem Benutzer jederzeit Fifa 2k1 zu verlassen. Da diese Funktion in Fifa nicht vorgesehen war, kann es zu einem Absturz kommen.",
+    .keyExplanation =
+        "Die Force-Windows Taste erlaubt es dem Benutzer jederzeit Fifa 2k1 zu verlassen. Da diese Funktion in Fifa "
+        "nicht vorgesehen war, kann es zu einem Absturz kommen.",
     .keyPrompt = "... bitte die neue Force Windows Taste drücken. Oder ESC für Abbruch drücken.",
     .teamsTitle = "Teams auswählen",
     .noPatch = "[Kein Patch]",
@@ -141,12 +146,16 @@ const CUiTexts kSpanish = {
     .patchWindowGroup = "Ventana de parche: ",
     .hidden = "Invisible",
     .visible = "Visible (solo para editores)",
-    .visibleNote = "Sí la ventana de parche esta \"Visible\", Kickora automaticamente regresara a Windows mientras esta parcheando.",
+    .visibleNote =
+        "Sí la ventana de parche esta \"Visible\", Kickora automaticamente regresara a Windows mientras esta "
+        "parcheando.",
     .startGameOnActivate = "Comenzar Fifa en eactivación, sí no esta corriendo",
     .activateOnStartup = "Activar parche al inicio",
     .keyTitle = "Definir tecla de Forzar a Windows",
     .keyWarning = "¡Precaución!",
-    .keyExplanation = "La tecla de \"Forzar a Windows\" permie regresar al escritorio mientras juegas Fifa. Pero hay una posibilidad de que el juego se estrellé (Tal vez en tarjetas 3dfx)",
+    .keyExplanation =
+        "La tecla de \"Forzar a Windows\" permie regresar al escritorio mientras juegas Fifa. Pero hay una posibilidad "
+        "de que el juego se estrellé (Tal vez en tarjetas 3dfx)",
     .keyPrompt = "...por favor presiona la nueva tecla de \"Forzar a Windows\" ahora",
     .teamsTitle = "Por favor selecciona tus equipos",
     .noPatch = "[Nin parche]",

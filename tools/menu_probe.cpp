@@ -27,8 +27,10 @@ std::string Utf8(const wchar_t* pszText) {
 std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out;
 }
