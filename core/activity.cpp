@@ -100,6 +100,15 @@ void CActivity::OnCleanup() {
     m_patcher.Switch("", "", "", true);
 }
 
+bool CActivity::CanRestoreOriginals() const {
+    return Settings() && !m_bWatching && !m_bHandSwitching && !m_bClosing;
+}
+
+void CActivity::OnRestoreOriginals() {
+    // The patcher refuses it, with its line, should a switch run all the same.
+    if (CanRestoreOriginals()) m_patcher.RestoreOriginals();
+}
+
 void CActivity::OnThreadEnded(int nThread) {
     CSettings* pSettings = Settings();
     if (nThread == kThreadWatch) {

@@ -118,6 +118,10 @@ public:
     void OnSelectTeams();
     // Command 1005: removes every patch, here in the user interface thread.
     void OnCleanup();
+    // "Restore original game files": only while no switch runs and the watcher is off (the window asks the user
+    // first, with the numbers of CountOriginals). Here in the user interface thread, like Cleanup.
+    bool CanRestoreOriginals() const;
+    void OnRestoreOriginals();
     // WM_THREAD_ENDED with wParam nThread.
     void OnThreadEnded(int nThread);
     // WM_CLOSE (close box, Alt+F4, Quit) and Esc: stops the threads one after the other and ends the window

@@ -39,7 +39,7 @@ COriginalsStore::COriginalsStore(const char* pszAppDir, const char* pszGameDir)
       m_folder(m_appDir + "\\" + kOriginalsFolder) {}
 
 bool COriginalsStore::GameRelative(const char* pszPath, std::string* pRelative) const {
-    if (m_gameDir.empty() || m_appDir.empty()) return false;
+    if (!Usable()) return false;
     char szCurrent[kMaxPath * 4];
     if (!PlatGetCurrentDir(szCurrent, sizeof(szCurrent))) return false;
     if (!PathBelowFolder(m_gameDir.c_str(), szCurrent, pszPath, pRelative)) return false;

@@ -21,6 +21,8 @@ class COriginalsStore {
 public:
     COriginalsStore(const char* pszAppDir, const char* pszGameDir);
 
+    // False without a game folder (the game not found) or a program folder: nothing is kept or put back then.
+    bool Usable() const { return !m_gameDir.empty() && !m_appDir.empty(); }
     const std::string& GameDir() const { return m_gameDir; }
     // "<program folder>\Originals".
     const std::string& Folder() const { return m_folder; }

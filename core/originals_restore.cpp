@@ -127,6 +127,7 @@ void LogPathLine(ILogList* pLog, const char* pszMessage, const std::string& rela
 COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir) {
     const COriginalsStore store(pszAppDir, pszGameDir);
     COriginalsCount count;
+    if (!store.Usable()) return count;
     count.m_nPutBack = static_cast<int>(ListKept(store).size());
     for (const std::string& relative : store.ReadCreated())
         if (IsFile(store.GamePath(relative))) ++count.m_nRemoved;
@@ -138,10 +139,11 @@ bool RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir, ILogLis
     const COriginalsStore store(pszAppDir, pszGameDir);
     COriginalsCount done;
     if (pDone) *pDone = done;
-    const std::vector<std::string> kept = ListKept(store);
-    const std::vector<std::string> created = store.ReadCreated();
+    // Without a game folder the kept files have no place to go back to; they wait for it.
+    const std::vector<std::string> kept = store.Usable() ? ListKept(store) : std::vector<std::string>();
+    const std::vector<std::string> created = store.Usable() ? store.ReadCreated() : std::vector<std::string>();
     if (kept.empty() && created.empty()) {
-        RemoveEmptyFolders(store.Folder());
+        if (store.Usable()) RemoveEmptyFolders(store.Folder());
         if (pLog) pLog->AddLine(lang.m_pszNothingToRestore);
         return false;
     }

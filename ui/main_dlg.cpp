@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/text.h"
+#include "core/originals.h"
 #include "core/settings_choices.h"
 #include "lang/lang.h"
 #include "ui/about_dlg.h"
@@ -47,6 +48,7 @@ constexpr CMenuText kMenuTexts[] = {
     {IDC_MAIN_HELP, &CLanguageTable::m_pszHelp},
     {IDC_MAIN_ABOUT, &CLanguageTable::m_pszAbout},
     {IDM_CLEAR_LIST, &CLanguageTable::m_pszClearList},
+    {IDM_RESTORE_ORIGINALS, &CLanguageTable::m_pszRestoreOriginals},
     {IDC_MAIN_QUIT, &CLanguageTable::m_pszQuit},
 };
 
@@ -138,6 +140,7 @@ BOOL CMainDlg::OnInit() {
         if (m_pSettings->GetRunOptions().m_bAutoActivate) m_activity.OnActivate();
     }
     m_activity.StartKeyWatch();
+    UpdateRestoreCommand();
     if (m_pSettings && !m_pSettings->m_bConfigFound) OnHelpCommand();
     return TRUE;
 }
@@ -167,6 +170,13 @@ void CMainDlg::ReportNewestSlot() {
 }
 
 bool CMainDlg::OnCommand(int nId, int nCode) {
+    const bool bHandled = RouteCommand(nId, nCode);
+    // Every command may start or stop an activity, and with it whether the restore may run.
+    UpdateRestoreCommand();
+    return bHandled;
+}
+
+bool CMainDlg::RouteCommand(int nId, int nCode) {
     (void)nCode;
     if (nId >= IDM_FIRST_LANGUAGE && nId <= IDM_LAST_LANGUAGE) {
         OnLanguage(LanguageOfCommand(nId, IDM_FIRST_LANGUAGE));
@@ -193,6 +203,9 @@ bool CMainDlg::OnCommand(int nId, int nCode) {
         return true;
     case IDM_CLEAR_LIST:
         m_lbLog.Clear();
+        return true;
+    case IDM_RESTORE_ORIGINALS:
+        OnRestoreOriginals();
         return true;
     case IDM_AUTODETECT_LANGUAGE:
         OnLanguage(GetOsLanguage());
@@ -221,11 +234,13 @@ bool CMainDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResu
     switch (nMsg) {
     case kWmThreadEnded:
         m_activity.OnThreadEnded(static_cast<int>(wParam));
+        UpdateRestoreCommand();
         SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, 0);
         *pResult = TRUE;
         return true;
     case WM_CLOSE:
         m_activity.OnClose();
+        UpdateRestoreCommand();
         *pResult = TRUE;
         return true;
     case WM_HELP:
@@ -274,6 +289,30 @@ void CMainDlg::OnDefineKey() {
     m_pSettings->SetForceKey(dlg.m_nKey);
     std::snprintf(m_szBuf, sizeof(m_szBuf), "%s %.2X", Lang().m_pszActualKey, static_cast<unsigned>(dlg.m_nKey));
     LogLine(m_szBuf);
+}
+
+void CMainDlg::UpdateRestoreCommand() {
+    HMENU hMenu = GetMenu(m_hWnd);
+    if (!hMenu) return;
+    EnableMenuItem(hMenu, IDM_RESTORE_ORIGINALS,
+                   MF_BYCOMMAND | (m_activity.CanRestoreOriginals() ? MF_ENABLED : MF_GRAYED));
+}
+
+void CMainDlg::OnRestoreOriginals() {
+    if (!m_pSettings || !m_activity.CanRestoreOriginals()) return;
+    const COriginalsCount count = CountOriginals(m_pSettings->m_szAppDir, m_pSettings->m_szGameDir);
+    // Nothing to ask about: the restore only says so.
+    if (count.m_nPutBack == 0 && count.m_nRemoved == 0) {
+        m_activity.OnRestoreOriginals();
+        return;
+    }
+    const CLanguageTable& lang = Lang();
+    char szText[1024];
+    std::snprintf(szText, sizeof(szText), "%s %d\r\n%s %d\r\n\r\n%s", lang.m_pszRestoreToPutBack, count.m_nPutBack,
+                  lang.m_pszRestoreToRemove, count.m_nRemoved, lang.m_pszRestoreQuestion);
+    if (MessageBoxA(m_hWnd, szText, lang.m_pszRestoreOriginals, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    m_activity.OnRestoreOriginals();
 }
 
 void CMainDlg::OnAbout() {

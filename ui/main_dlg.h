@@ -50,6 +50,10 @@ private:
     void PostClose() override;
     void EndWindow() override;
 
+    bool RouteCommand(int nId, int nCode);
+    // Greys "Restore original game files" while a switch may run (activated, a by-hand switch, closing).
+    void UpdateRestoreCommand();
+    void OnRestoreOriginals();
     void AddSystemMenuItem();
     void ShowInstalledNames();
     void ReportNewestSlot();
