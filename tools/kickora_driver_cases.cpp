@@ -157,6 +157,16 @@ void ChooseTeams(CCase& c, int nHome, int nAway, int nDivision) {
 
 void SetConfigLanguage(CConfig& config) { config.nLanguage = kOsLanguage; }
 
+// The window answers at once: its thread never waits for a worker.
+void CheckResponsive(CCase& c, const std::string& when) {
+    const DWORD nStart = GetTickCount();
+    DWORD_PTR nResult = 0;
+    const bool bAnswered = SendMessageTimeoutW(c.hMain, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &nResult) != 0;
+    const DWORD nTook = GetTickCount() - nStart;
+    c.Check(bAnswered && nTook < 300,
+            "the window answers within 300 ms " + when + " (" + std::to_string(nTook) + " ms)");
+}
+
 // ---- Start-up ----
 
 void FirstStart(CCase& c) {
@@ -164,6 +174,8 @@ void FirstStart(CCase& c) {
     // No settings file: the help of the language shown opens once the window is up.
     HWND hHelp = WaitWindowOf(c.kickoraProcess.dwProcessId, L"HH Parent", "", 5000);
     c.Check(hHelp != nullptr, "an HTML Help window opens at the first start");
+    // The title is the one compiled into the test's help file: the program folder's file was opened.
+    if (hHelp) CheckText(c, Text(hHelp), "Kickora e2e help", "the help window's title");
     CheckLines(c, LogLines(c), {GameLine(c, kEnglish)}, "log list at the first start");
     CheckLabels(c, "", "", "");
     c.Check(ItemEnabled(c.hMain, kActivate), "Activate is enabled");
@@ -525,6 +537,7 @@ void CancelHandSwitch(CCase& c) {
     if (!StartKickora(c)) return;
     ChooseTeams(c, 1, 0, 0);
     c.Check(WaitLogLine(c, "install-h Arsenal", 4000), "the by-hand switch runs Arsenal's slow install");
+    CheckResponsive(c, "during a by-hand switch");
     CheckText(c, MenuText(ReadMenu(c), kSelectTeams), kEnglish.cancel, "menu entry 1002 during the by-hand switch");
     // Switches never overlap: Cleanup meanwhile is refused with a line of its own.
     const size_t nBefore = LogLines(c).size();
@@ -1049,6 +1062,7 @@ void CloseDuringWatchSwitch(CCase& c) {
     PostMessageW(c.hMain, WM_CLOSE, 0, 0);
     Sleep(1000);
     c.Check(!KickoraEnded(c, 0), "the window stays while the watcher's switch runs");
+    CheckResponsive(c, "while it waits for the watcher's switch");
     c.Check(KickoraEnded(c, 8000), "the program ends after the switch");
     c.Check(FileExists(c.dir + "\\slow.done"), "the switch was finished, not interrupted");
     CConfig saved = c.pEntry->setup.config;
