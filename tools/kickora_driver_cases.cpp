@@ -429,6 +429,27 @@ void DeactivateDuringSwitch(CCase& c) {
     CloseAndCheck(c);
 }
 
+// The team dialog, opened while the watcher's switch runs a script, leaves the process's current folder alone:
+// the script's next line imports a picture by a name relative to it.
+void TeamDialogDuringSwitch(CCase& c) {
+    if (!StartKickora(c)) return;
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitLogLine(c, WatchLine(c), 2000), "activated");
+    Sleep(600);
+    SaveGame(c, 0, "Arsenal", "", "");
+    c.Check(WaitLogLine(c, "install-h Arsenal", 3000), "the watcher runs Arsenal's slow install");
+    HWND hDlg = OpenDialog(c, kSelectTeams, kEnglish.teamsTitle);
+    if (hDlg) {
+        CheckLines(c, ComboLines(GetDlgItem(hDlg, kTeamsHome)), {kEnglish.noPatch, "Arsenal", "Chelsea", "Neutral"},
+                   "the team list during a switch");
+        EndDialog(c, hDlg, IDCANCEL, "Cancel");
+    }
+    c.Check(WaitLogLine(c, "install-h Arsenal done", 6000), "the slow install goes on to its end");
+    CheckText(c, ArchivePicture(c, "hm01"), "Arsenal-home----",
+              "the script's relative import still found its picture in the patch folder");
+    CloseAndCheck(c, 4000);
+}
+
 // Console windows of the external interpreter that are hidden are shown when a by-hand switch has ended.
 LRESULT CALLBACK TtyProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(hWnd, nMsg, wParam, lParam);
@@ -1133,6 +1154,8 @@ const std::vector<CCaseEntry>& Cases() {
         {"user_file_appears", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bUserFile = false; }), UserFileAppears},
         {"deactivate_during_switch", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          DeactivateDuringSwitch},
+        {"team_dialog_during_switch", Sharing::kGame, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
+         TeamDialogDuringSwitch},
         {"hidden_consoles_shown", Sharing::kAlone, Setup(), HiddenConsolesShown},
         {"select_teams", Sharing::kShared, Installed("arsenal", "CHELSEA", "premier"), SelectTeams},
         {"cancel_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
