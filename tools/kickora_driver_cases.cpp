@@ -592,6 +592,60 @@ void Cleanup(CCase& c) {
     if (CloseAndCheck(c)) CheckConfigFile(c, saved, "Kickora.cfg after Cleanup");
 }
 
+// ---- Originals of the game's files ----
+
+constexpr long kRestoreOriginals = 40002;
+
+bool RestoreGrayed(CCase& c) {
+    for (const CMenuEntry& entry : ReadMenu(c))
+        if (entry.nId == kRestoreOriginals) return entry.flags.find('g') != std::string::npos;
+    return false;
+}
+
+// A watched switch changes the game's archive; the restore, offered only while not activated, asks with the
+// numbers, does nothing on No, and on Yes puts the archive back and forgets the patches.
+void RestoreOriginals(CCase& c) {
+    if (!StartKickora(c)) return;
+    const std::string homeBefore = ArchivePicture(c, "hm01"), awayBefore = ArchivePicture(c, "aw01");
+    CheckText(c, MenuText(ReadMenu(c), kRestoreOriginals), "Restore original game files", "menu entry 40002");
+    c.Check(!RestoreGrayed(c), "the restore is offered while idle");
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitFor([&] { return ItemText(c.hMain, kActivate) == kEnglish.deactivate; }, 1000), "activated");
+    c.Check(WaitFor([&] { return RestoreGrayed(c); }, 1000), "the restore is greyed while activated");
+    c.Check(WaitLogLine(c, WatchLine(c), 2000), "the watcher's line appears");
+    Sleep(600);  // the watcher has taken the user file's time
+    SaveGame(c, 2, "Arsenal", "Chelsea", "Premier");
+    c.Check(WaitLogLine(c, "install-a Chelsea", 5000), "the switch ends with Chelsea's away install");
+    CheckText(c, ArchivePicture(c, "hm01"), "Arsenal-home----", "home picture in the archive");
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitFor([&] { return ItemText(c.hMain, kActivate) == kEnglish.activate; }, 3000), "deactivated");
+    c.Check(WaitFor([&] { return !RestoreGrayed(c); }, 2000), "the restore is offered again once deactivated");
+
+    const std::string title = "Restore original game files";
+    PostCommand(c.hMain, static_cast<int>(kRestoreOriginals));
+    HWND hBox = WaitDialog(c, title, 3000);
+    if (!c.Check(hBox != nullptr, "the restore asks first")) return;
+    const std::string text = ItemText(hBox, 0xFFFF);
+    c.Check(text.rfind("Files to put back: 1", 0) == 0 && text.find("to remove: 0") != std::string::npos,
+            "the box names one file to put back and none to remove: " + Shown(text));
+    PostClick(hBox, IDNO);
+    c.Check(WaitGone(hBox, 2000), "No closes the box");
+    CheckText(c, ArchivePicture(c, "hm01"), "Arsenal-home----", "No leaves the archive patched");
+
+    PostCommand(c.hMain, static_cast<int>(kRestoreOriginals));
+    hBox = WaitDialog(c, title, 3000);
+    if (!c.Check(hBox != nullptr, "the restore asks again")) return;
+    PostClick(hBox, IDYES);
+    c.Check(WaitLogLine(c, "Original game files put back: 1, removed: 0", 3000), "the restore's closing line");
+    c.Check(HasLine(LogLines(c), "Restored: faces.fsh"), "the restore's line for the archive");
+    CheckText(c, ArchivePicture(c, "hm01"), homeBefore, "home picture as before the switch");
+    CheckText(c, ArchivePicture(c, "aw01"), awayBefore, "away picture as before the switch");
+    c.Check(!FileExists(c.app + "\\Originals"), "Originals is emptied");
+    CheckLabels(c, "", "", "");
+    c.Check(!ItemEnabled(c.hMain, kCleanup), "Cleanup is disabled after the restore");
+    CloseAndCheck(c);
+}
+
 // ---- Dialogs ----
 
 void CheckSettingsTexts(CCase& c, HWND hDlg, const CUiTexts& t, const std::string& lang) {
@@ -1161,6 +1215,7 @@ const std::vector<CCaseEntry>& Cases() {
         {"cancel_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          CancelHandSwitch},
         {"cleanup", Sharing::kShared, Installed("Arsenal", "Chelsea", "Premier"), Cleanup},
+        {"restore_originals", Sharing::kGame, Setup(), RestoreOriginals},
         {"settings_dialog", Sharing::kShared, Setup(), SettingsDialog},
         {"settings_hidden", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.nShowMode = 3; }), SettingsHidden},
         {"settings_cancel", Sharing::kShared,
