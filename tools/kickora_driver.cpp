@@ -1,11 +1,11 @@
 // kickora_driver.cpp: drives Kickora.exe through its windows as a user would, one case of a table per run, each
 // in a fresh program folder with its own game folder (see kickora_driver_cases.cpp).
 //
-//   kickora_driver run <Kickora.exe> <work folder> <screenshot folder> <help .chm> <case>
+//   kickora_driver run <Kickora.exe> <work folder> <screenshot folder> <help .chm> <case> [<help title>]
 //   kickora_driver list                  the cases, one a line: name and sharing (shared, game, alone)
 //   kickora_driver sleep <ms> <marker>   a slow program for patch scripts: waits, then writes the marker
 //
-// Paths may be given as Unix paths; they are read as paths on drive Z:. Exit status 0 when the case passed.
+// With the help file's title, the help window must show it. Paths may be given as Unix paths; they are read as paths on drive Z:. Exit status 0 when the case passed.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -55,6 +55,7 @@ int RunCase(const CCaseEntry& entry, char** argv) {
     c.dir = WindowsPath(argv[3]) + "\\" + entry.pszName;
     c.shotDir = argv[4];
     c.chm = WindowsPath(argv[5]);
+    if (argv[7]) c.helpTitle = argv[7];
     c.driverDir = DriverDir();
     c.app = c.dir + "\\Kickora";
     c.game = c.dir + "\\FIFA 2001";
@@ -89,8 +90,8 @@ int main(int argc, char** argv) {
             std::printf("%s %s\n", entry.pszName, kSharing[static_cast<int>(entry.sharing)]);
         return 0;
     }
-    if (argc != 7 || std::strcmp(argv[1], "run") != 0) {
-        std::fprintf(stderr, "usage: kickora_driver run <Kickora.exe> <work> <shots> <chm> <case> | list\n");
+    if ((argc != 7 && argc != 8) || std::strcmp(argv[1], "run") != 0) {
+        std::fprintf(stderr, "usage: kickora_driver run <Kickora.exe> <work> <shots> <chm> <case> [<title>] | list\n");
         return 2;
     }
     for (const CCaseEntry& entry : Cases())

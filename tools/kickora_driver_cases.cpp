@@ -174,8 +174,8 @@ void FirstStart(CCase& c) {
     // No settings file: the help of the language shown opens once the window is up.
     HWND hHelp = WaitWindowOf(c.kickoraProcess.dwProcessId, L"HH Parent", "", 5000);
     c.Check(hHelp != nullptr, "an HTML Help window opens at the first start");
-    // The title is the one compiled into the test's help file: the program folder's file was opened.
-    if (hHelp) CheckText(c, Text(hHelp), "Kickora e2e help", "the help window's title");
+    // The title is the one compiled into the help file: the program folder's file was opened.
+    if (hHelp && !c.helpTitle.empty()) CheckText(c, Text(hHelp), c.helpTitle, "the help window's title");
     CheckLines(c, LogLines(c), {GameLine(c, kEnglish)}, "log list at the first start");
     CheckLabels(c, "", "", "");
     c.Check(ItemEnabled(c.hMain, kActivate), "Activate is enabled");

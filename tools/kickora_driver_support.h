@@ -68,6 +68,7 @@ struct CCase {
     const CCaseEntry* pEntry = nullptr;
     // Windows paths.
     std::string dir, app, game, driverDir, kickora, chm;
+    std::string helpTitle;  // the help file's title, when known
     std::string shotDir;  // a Unix path: the screenshots are taken by a Unix program
     std::vector<std::string> failures;
 
