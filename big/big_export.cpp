@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "big/big_file.h"
-#include "big/big_names.h"
 #include "common/file_range.h"
+#include "common/path.h"
 
 bool CBigFile::Export(const char* pszPattern) {
     if (!pszPattern) return false;
@@ -19,8 +19,8 @@ bool CBigFile::Export(const char* pszPattern) {
         int nLen = std::snprintf(line, sizeof(line), "Exporting %s... (%u Bytes)", entry.m_szName, entry.m_nSize);
         if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
         const char* pszError = nullptr;
-        if (!IsSafeExportName(entry.m_szName)) {
-            // A name from the archive must not place a file outside the folder the user is in.
+        if (!IsInsideName(entry.m_szName) || IsDeviceName(entry.m_szName)) {
+            // A name from the archive must not place a file outside the folder the user is in, nor on a device.
             pszError = "Invalid file name";
         } else if (PlatSameFile(entry.m_szName, m_strPath.c_str())) {
             // Creating the output would empty the archive that the entry is read from.
