@@ -14,9 +14,6 @@
 
 namespace {
 
-// Longest name a MOVE source or a log line may hold.
-constexpr int kLineSize = 1024;
-
 // "%s %s" and, with pszDetail, "%s %s (%s)"; a line too long for the buffer is cut.
 void LogPair(CScriptEngine& engine, const char* pszMessage, const char* pszName, const char* pszDetail = nullptr) {
     char szLine[kLineSize];
