@@ -7,20 +7,11 @@
 #include "big/big_file.h"
 #include "common/byte_reader.h"
 #include "platform/files.h"
-#include "platform/find_files.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/big/big_report_capture.h"
 
 namespace {
-
-std::set<std::string> ListedNames(const char* pszPattern) {
-    std::vector<PlatFoundFile> found;
-    PlatFindFiles(pszPattern, found);
-    std::set<std::string> names;
-    for (const PlatFoundFile& file : found) names.insert(file.szName);
-    return names;
-}
 
 TEST(BigExport, WritesMatchingEntriesAndCounts) {
     CTempDir dir;

@@ -7,7 +7,6 @@
 
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
-#include "platform/find_files.h"
 #include "tests/support/fsh_writer.h"
 #include "tests/support/temp_dir.h"
 #include "tests/unit/fsh/fsh_capture.h"
@@ -17,14 +16,6 @@ namespace {
 const FshBytes kAbcd = FshPicture(10, 1);
 const FshBytes kAb = FshPicture(6, 2);
 const FshBytes kAb12 = FshPicture(12, 3);
-
-std::set<std::string> ListedNames(const char* pszPattern) {
-    std::vector<PlatFoundFile> found;
-    PlatFindFiles(pszPattern, found);
-    std::set<std::string> names;
-    for (const PlatFoundFile& file : found) names.insert(file.szName);
-    return names;
-}
 
 void WriteThreePictures() {
     FshFixture f;
