@@ -34,7 +34,7 @@ TEST(PatchFolderTest, DotsAndBlanksNameNoFolder) {
     for (const char* pszName : {". ", ".. ", ". .", " ", "  .  "}) {
         SCOPED_TRACE(std::string("\"") + pszName + "\"");
         char szOut[kMaxPath] = "unchanged";
-        EXPECT_FALSE(FormPatchFolder("C:\\K", pszName, true, szOut));
+        EXPECT_FALSE(FormPatchFolder("C:\\K", pszName, false, szOut));
         EXPECT_STREQ(szOut, "");
     }
     char szOut[kMaxPath];

@@ -111,6 +111,17 @@ TEST_F(SwitcherTest, RunsTheScriptsOfWhatChangedInOrder) {
     }
 }
 
+// A save holding ". ." names the team ". "; Windows reads "Teams\. " as Teams itself, so the team has no patch
+// folder and Neutral's scripts run, never a script that lies in Teams.
+TEST_F(SwitcherTest, ATeamOfDotsAndBlanksFallsBackToNeutral) {
+    WriteFileText(w.m_prog + "\\Teams\\install-h.bat", "ECHO escaped\r\n");
+    w.SetInstalled("Alpha", "Beta", "Liga1");
+    w.m_log.m_lines.clear();
+    w.m_patcher.Switch(". ", "Beta", "Liga1", true);
+    EXPECT_EQ(w.Echoes(), (Lines{"Alpha cleanup-h", "Neutral install-h"}));
+    EXPECT_STREQ(w.m_settings.m_szHome, "Neutral");
+}
+
 TEST_F(SwitcherTest, MissingScriptIsReportedAndTheSwitchGoesOn) {
     w.AddTeam("Sparse", {"install-a"});
     w.m_patcher.Switch("Sparse", "Sparse", "", true);
