@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "big/big_file.h"
-#include "common/file_range.h"
 #include "common/path.h"
+#include "common/stream_copy.h"
 
 bool CBigFile::Export(const char* pszPattern) {
     if (!pszPattern) return false;
@@ -13,6 +13,8 @@ bool CBigFile::Export(const char* pszPattern) {
     }
     int nCount = 0;
     unsigned long long nBytes = 0;
+    // Every entry is read through the archive's own stream, with one block for the whole export.
+    CCopyBlock block;
     for (int i = FindMatch(pszPattern, 0); i >= 0; i = FindMatch(pszPattern, i + 1)) {
         const BigEntry& entry = *m_ppEntries[static_cast<size_t>(i)];
         char line[1024];
@@ -20,17 +22,20 @@ bool CBigFile::Export(const char* pszPattern) {
         if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
         const char* pszError = nullptr;
         if (!IsInsideName(entry.m_szName) || IsDeviceName(entry.m_szName)) {
-            // A name from the archive must not place a file outside the folder the user is in, nor on a device.
+            // A name from the archive must not place a file outside the folder the user is in, nor reach a device.
             pszError = "Invalid file name";
+        } else if (static_cast<uint64_t>(entry.m_nOffset) + entry.m_nSize <= INT32_MAX &&
+                   !m_handle.HoldsRange(entry.m_nOffset, entry.m_nSize)) {
+            // The entry reaches past the end of the file: zeros in its place would pass for its data.
+            pszError = "Archive is truncated";
         } else if (PlatSameFile(entry.m_szName, m_strPath.c_str())) {
             // Creating the output would empty the archive that the entry is read from.
             pszError = "Can't export into the archive itself";
         } else if (FILE* pOut = PlatOpenFile(entry.m_szName, "wb")) {
-            // The copy routine takes 32-bit signed offsets; a range beyond them cannot be read.
+            // Ranges keep to 32-bit signed offsets, as every copy of the system does.
             const unsigned long long nEnd = static_cast<unsigned long long>(entry.m_nOffset) + entry.m_nSize;
-            bool bOk = nEnd <= INT32_MAX && AppendFileRange(pOut, m_strPath.c_str(),
-                                                            static_cast<int32_t>(entry.m_nOffset),
-                                                            static_cast<int32_t>(nEnd));
+            bool bOk = nEnd <= INT32_MAX &&
+                       CopyStreamRange(pOut, m_handle.Stream(), entry.m_nOffset, entry.m_nSize, block);
             // The copy itself does not notice a failed write (a full disk); the stream does.
             bOk = !std::ferror(pOut) && bOk;
             bOk = std::fclose(pOut) == 0 && bOk;

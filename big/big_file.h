@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "common/archive_handle.h"
 #include "common/log_list.h"
 #include "platform/files.h"
+
+// Access modes of Open. Modify holds the file for writing, other writers kept out, until Close has ended.
+constexpr int kBigModeRead = 1;
+constexpr int kBigModeExport = 2;
+constexpr int kBigModeModify = 3;
 
 // Entry names are kept whole, byte for byte: a name cut short would be written back cut by a rebuild.
 constexpr int kBigNameSize = kMaxPath;
@@ -53,7 +59,7 @@ public:
     CBigFile(const CBigFile&) = delete;
     CBigFile& operator=(const CBigFile&) = delete;
 
-    // nMode is recorded only (1 read, 2 export, 3 modify); it must be non-zero.
+    // nMode: 1 read, 2 export, 3 modify; it must be non-zero.
     bool Open(const char* pszPath, int nMode);
     // Applies the import queue (rebuild), then forgets the archive.
     void Close();
@@ -82,6 +88,7 @@ private:
     bool ReadDirectory(FILE* pFile);
     uint32_t RoomOf(size_t nIndex, bool* pbLast) const;
     bool OverlapsOtherData(size_t nIndex) const;
+    bool ReserveLength(FILE* pArchive, int64_t nLength);
     bool ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFileSize, const char* pszName);
     int FindQueued(const char* pszName) const;
     bool Rebuild();
@@ -94,4 +101,5 @@ private:
     std::vector<BigQueueItem> m_queue;  // in order of arrival, one element per entry name
     uint32_t m_nDirectoryEnd = 0;  // just past the last record, as found while reading
     int m_nErrorLines = 0;
+    CArchiveHandle m_handle;  // the archive's one stream from Open to the end of Close
 };

@@ -87,12 +87,12 @@ bool CBigFile::Import(const char* pszSource, const char* pszName) {
         ReportLine(line, true);
         return false;
     }
-    FILE* pArchive = PlatOpenFile(m_strPath.c_str(), "r+b");
-    if (!pArchive) {
+    if (!m_handle.CanChange(m_strPath.c_str())) {
         std::snprintf(line, sizeof(line), "Can't open %s for writing", m_strPath.c_str());
         ReportLine(line, true);
         return false;
     }
+    FILE* pArchive = m_handle.Stream();
     std::vector<PlatFoundFile> found;
     if (!PlatFindFiles(pszSource, found)) {
         std::snprintf(line, sizeof(line), "Error: %s no such file", pszSource);
@@ -113,7 +113,24 @@ bool CBigFile::Import(const char* pszSource, const char* pszName) {
             if (pszName) break;
         }
     }
-    std::fclose(pArchive);
+    return true;
+}
+
+// A last entry that grows the file gets its new length first, written out as zeros, so that a full disk fails
+// before a byte of the old data is overwritten; the file is then cut back to what it was.
+bool CBigFile::ReserveLength(FILE* pArchive, int64_t nLength) {
+    const int64_t nOld = m_handle.Length();
+    if (nLength <= nOld) return true;
+    bool bOk = SeekTo(pArchive, static_cast<uint32_t>(nOld));
+    if (bOk) WriteZeros(pArchive, static_cast<uint32_t>(nLength - nOld));
+    bOk = bOk && std::fflush(pArchive) == 0 && !std::ferror(pArchive);
+    if (!bOk) {
+        std::clearerr(pArchive);
+        PlatSetFileLength(pArchive, nOld);
+        std::clearerr(pArchive);
+        return false;
+    }
+    m_handle.SetLength(nLength);
     return true;
 }
 
@@ -136,16 +153,26 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
     BigEntry& entry = *m_ppEntries[static_cast<size_t>(nIndex)];
     int nLen = std::snprintf(line, sizeof(line), "Importing %s (%u bytes) to %s...", pszSourcePath, nFileSize, pszName);
     if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
+    // The room must lie inside the file (zeros written past its end would grow it from a lie in the directory).
+    const uint64_t nRoomEnd = bLast ? static_cast<uint64_t>(entry.m_nOffset) + entry.m_nSize
+                                    : static_cast<uint64_t>(entry.m_nOffset) + nRoom;
+    if (!m_handle.HoldsRange(entry.m_nOffset, static_cast<int64_t>(nRoomEnd - entry.m_nOffset))) {
+        std::snprintf(line + nLen, sizeof(line) - static_cast<size_t>(nLen), "%s", "archive is truncated");
+        ReportLine(line, true);
+        return false;
+    }
     // Exactly the size that was measured against the room, even if the file has grown since. The search
     // gives only the low 32 bits of a size: a file of 4 GiB or more must not go in cut to them.
     uint32_t nWholeSize = 0;
+    const uint64_t nEnd = static_cast<uint64_t>(entry.m_nOffset) + nFileSize;
     bool bOk = nFileSize <= static_cast<uint32_t>(INT32_MAX) && MeasureRangeSource(pszSourcePath, &nWholeSize) &&
-               SeekTo(pArchive, entry.m_nOffset) &&
+               ReserveLength(pArchive, static_cast<int64_t>(nEnd)) && SeekTo(pArchive, entry.m_nOffset) &&
                AppendFileRange(pArchive, pszSourcePath, 0, static_cast<int32_t>(nFileSize));
+    // The new size goes into the directory only once the data is there.
+    bOk = bOk && std::fflush(pArchive) == 0 && !std::ferror(pArchive);
     if (bOk) {
         if (!bLast && nFileSize < nRoom) WriteZeros(pArchive, nRoom - nFileSize);
         bOk = WriteBe32At(pArchive, entry.m_nDirPos + 4, nFileSize);
-        const uint64_t nEnd = static_cast<uint64_t>(entry.m_nOffset) + nFileSize;
         // A last entry that grew past the recorded archive size would otherwise lose room on the next open.
         if (bOk && bLast && nEnd > m_header.m_nArchiveSize) {
             bOk = WriteBe32At(pArchive, 4, static_cast<uint32_t>(nEnd));

@@ -47,15 +47,19 @@ bool CBigFile::Open(const char* pszPath, int nMode) {
     if (m_bOpen) Close();
 
     char line[1024];
-    FILE* pFile = PlatOpenFile(pszPath, "rb");
-    if (!pFile) {
+    const CArchiveHandle::Result opened = m_handle.Open(pszPath, nMode == kBigModeModify);
+    if (opened == CArchiveHandle::Result::InUse) {
+        std::snprintf(line, sizeof(line), "%s is in use by another program", pszPath);
+        ReportLine(line, true);
+        return false;
+    }
+    if (opened != CArchiveHandle::Result::Ok) {
         std::snprintf(line, sizeof(line), "Can't open %s for reading", pszPath);
         ReportLine(line, false);
         return false;
     }
-    const bool bRead = ReadDirectory(pFile);
-    std::fclose(pFile);
-    if (!bRead) {
+    if (!ReadDirectory(m_handle.Stream())) {
+        m_handle.Close();
         m_header = BigHeader{};
         m_ppEntries.clear();
         std::snprintf(line, sizeof(line), "%s is not a valid BIG file", pszPath);
@@ -115,6 +119,7 @@ bool CBigFile::ReadDirectory(FILE* pFile) {
 
 void CBigFile::Close() {
     if (m_bOpen && !m_queue.empty()) Rebuild();
+    m_handle.Close();
     m_queue.clear();
     m_ppEntries.clear();
     m_strPath.clear();

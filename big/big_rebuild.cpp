@@ -12,6 +12,7 @@
 #include "common/file_range.h"
 #include "common/path.h"
 #include "common/replacement_file.h"
+#include "common/stream_copy.h"
 
 namespace {
 
@@ -23,10 +24,17 @@ struct NewEntry {
     uint32_t nSize;
 };
 
-constexpr size_t kRebuildBuffer = 1 << 20;
-
 uint32_t PaddingAfter(uint64_t nPos) {
     return static_cast<uint32_t>(8 - nPos % 8);
+}
+
+// A queued file is read through one open of its own.
+bool CopyQueuedFile(FILE* pOut, const char* pszPath, uint32_t nSize, CCopyBlock& block) {
+    FILE* pIn = PlatOpenFile(pszPath, "rb");
+    if (!pIn) return false;
+    const bool bOk = CopyStreamRange(pOut, pIn, 0, nSize, block);
+    std::fclose(pIn);
+    return bOk;
 }
 
 }  // namespace
@@ -76,9 +84,9 @@ bool CBigFile::Rebuild() {
     const size_t nFolder = FolderPartLength(m_strPath.c_str());
     const std::string folder = nFolder > 0 ? m_strPath.substr(0, nFolder) : ".";
     // The stream's buffer must outlive the stream, so it is made first.
-    std::vector<char> buffer(kRebuildBuffer);  // glibc ignores the size unless it is given the buffer
+    std::vector<char> buffer(kRebuildOutputBuffer);  // glibc ignores the size unless it is given the buffer
     CReplacementFile output;
-    if (!output.Create(folder.c_str(), "ar")) {
+    if (!output.CreateBeside(m_strPath.c_str())) {
         std::snprintf(line, sizeof(line), "Error: can't create a temporary file in %s", folder.c_str());
         ReportLine(line, true);
         return false;
@@ -104,15 +112,16 @@ bool CBigFile::Rebuild() {
     std::fwrite(head.data(), 1, head.size(), pOut);
 
     const char* pszFailed = nullptr;
+    CCopyBlock block;
+    FILE* pArchive = m_handle.StreamAt(m_strPath.c_str());
     for (const NewEntry& e : entries) {
         bool bOk;
         if (e.pQueued) {
-            bOk = AppendFileRange(pOut, e.pQueued->m_szPath, 0, static_cast<int32_t>(e.nSize));
+            bOk = CopyQueuedFile(pOut, e.pQueued->m_szPath, e.nSize, block);
         } else {
-            // The copy routine takes 32-bit signed offsets.
+            // Ranges keep to 32-bit signed offsets; the old entries come through the archive's own stream.
             const uint64_t nEnd = static_cast<uint64_t>(e.pOld->m_nOffset) + e.nSize;
-            bOk = nEnd <= INT32_MAX && AppendFileRange(pOut, m_strPath.c_str(), static_cast<int32_t>(e.pOld->m_nOffset),
-                                                       static_cast<int32_t>(nEnd));
+            bOk = nEnd <= INT32_MAX && CopyStreamRange(pOut, pArchive, e.pOld->m_nOffset, e.nSize, block);
         }
         if (!bOk) {
             pszFailed = e.pszName;
@@ -130,7 +139,7 @@ bool CBigFile::Rebuild() {
         std::snprintf(line, sizeof(line), "Error importing %s", pszFailed);
     } else if (!bWritten) {
         std::snprintf(line, sizeof(line), "Error while writing %s", m_strPath.c_str());
-    } else if (!output.ReplaceTarget(m_strPath.c_str())) {
+    } else if (!m_handle.ReplaceWith(output, m_strPath.c_str())) {
         std::snprintf(line, sizeof(line), "Error: can't replace %s", m_strPath.c_str());
     } else {
         return true;

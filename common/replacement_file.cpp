@@ -1,5 +1,65 @@
 #include "common/replacement_file.h"
 
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/path.h"
+#include "platform/find_files.h"
+
+namespace {
+
+constexpr char kRebuildTag[] = "ar~";
+
+bool IsHexName(const char* psz, size_t nDigits) {
+    for (size_t i = 0; i < nDigits; ++i) {
+        const char c = psz[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    }
+    return std::strcmp(psz + nDigits, ".tmp") == 0;
+}
+
+// Removes "<stem><4 hex digits>.tmp" in the folder, and nothing else.
+void RemoveLeftovers(const std::string& folder, const std::string& stem) {
+    if (stem.find_first_of("*?") != std::string::npos) return;
+    std::vector<PlatFoundFile> found;
+    PlatFindFiles((folder + stem + "????.tmp").c_str(), found);
+    for (const PlatFoundFile& file : found) {
+        const std::string name = file.szName;
+        if (file.bDirectory || name.size() != stem.size() + 8 || name.compare(0, stem.size(), stem) != 0) continue;
+        if (IsHexName(name.c_str() + stem.size(), 4)) PlatDeleteFile((folder + name).c_str());
+    }
+}
+
+}  // namespace
+
+bool CReplacementFile::CreateBeside(const char* pszTarget) {
+    Discard();
+    if (!pszTarget) return false;
+    const size_t nFolder = FolderPartLength(pszTarget);
+    const std::string folder(pszTarget, nFolder);
+    const std::string stem = std::string(kRebuildTag) + (pszTarget + nFolder) + "~";
+    if (folder.size() + stem.size() + 8 >= static_cast<size_t>(kMaxPath))
+        return Create(nFolder ? folder.c_str() : ".", "ar");
+    RemoveLeftovers(folder, stem);
+    const unsigned start = static_cast<unsigned>(std::time(nullptr)) & 0xFFFF;
+    for (unsigned i = 0; i < 0x10000; ++i) {
+        char hex[8];
+        std::snprintf(hex, sizeof(hex), "%04X", (start + i) & 0xFFFF);
+        const std::string path = folder + stem + hex + ".tmp";
+        if (!PlatCreateNewFile(path.c_str())) {
+            if (!PlatFileExists(path.c_str())) return false;
+            continue;
+        }
+        std::memcpy(m_szTemp, path.c_str(), path.size() + 1);
+        m_pFile = PlatOpenFile(m_szTemp, "w+b");
+        if (!m_pFile) Discard();
+        return m_pFile != nullptr;
+    }
+    return false;
+}
+
 bool CReplacementFile::Create(const char* pszFolder, const char* pszPrefix) {
     Discard();
     if (!PlatCreateTempFile(pszFolder && *pszFolder ? pszFolder : ".", pszPrefix, m_szTemp)) {
@@ -21,6 +81,16 @@ bool CReplacementFile::Finish() {
 
 bool CReplacementFile::ReplaceTarget(const char* pszTarget) {
     if (m_pFile || !m_szTemp[0] || !PlatReplaceFile(m_szTemp, pszTarget)) return false;
+    m_szTemp[0] = '\0';
+    return true;
+}
+
+bool CReplacementFile::ReplaceHeldTarget(const char* pszTarget, FILE* pHeld) {
+    if (m_pFile || !m_szTemp[0]) {
+        if (pHeld) std::fclose(pHeld);
+        return false;
+    }
+    if (!PlatReplaceHeldFile(m_szTemp, pszTarget, pHeld)) return false;
     m_szTemp[0] = '\0';
     return true;
 }

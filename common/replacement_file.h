@@ -15,6 +15,10 @@ public:
     // Creates a unique "<prefix><hex>.tmp" in the folder ("" or "." for the current one) and opens it "w+b".
     // The target's own folder keeps the final replace on one volume, where it is atomic.
     bool Create(const char* pszFolder, const char* pszPrefix);
+    // For a rebuild of pszTarget: "ar~<target's name>~<4 hex digits>.tmp" beside it, so that what a killed run
+    // left behind is known as ours and as that target's. Such leftovers are removed first; the caller holds
+    // the target, so no other run of ours is writing one. A name too long for that falls back to Create.
+    bool CreateBeside(const char* pszTarget);
     FILE* Stream() const { return m_pFile; }
 
     // Puts everything on disk and closes the stream; false when any write failed.
@@ -22,6 +26,8 @@ public:
     // Moves the finished file into the target's place in one step; false leaves the target as it was.
     bool ReplaceTarget(const char* pszTarget);
     bool CommitTo(const char* pszTarget) { return Finish() && ReplaceTarget(pszTarget); }
+    // The same for a target held open by pHeld (PlatOpenForChange), which is closed here whatever happens.
+    bool ReplaceHeldTarget(const char* pszTarget, FILE* pHeld);
 
     // Closes and removes the temporary file, unless it has replaced its target.
     void Discard();

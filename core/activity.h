@@ -4,9 +4,10 @@
 //
 // Threads, and who owns what:
 // - The user interface thread owns CActivity and its four flags and runs every On... handler; Cleanup's
-//   switch runs on it as well. It never waits for a worker thread, and outside a switch of its own it never
-//   changes the process's current directory: a switch on a worker relies on it (the running script's next
-//   COPY or DEL acts in the current folder). The team dialog therefore searches with absolute patterns.
+//   switch runs on it as well. It never waits for a worker thread, and it never changes the process's current
+//   directory except in a switch of its own and in the settings file's load and save before and after the
+//   window: a switch on a worker relies on it (the running script's next COPY or DEL acts in the current
+//   folder). The team dialog therefore searches with absolute patterns, the file browser keeps the folder.
 // - The worker threads (WatchThread, HandSwitchThread, KeyThread) are started through IActivitySystem and
 //   never joined. They reach the window only through the window-backed controls of the settings record (log
 //   list, labels, buttons: synchronous window calls) and, as their last act, PostThreadEnded, which posts

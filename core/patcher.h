@@ -23,6 +23,10 @@ constexpr long kDivisionNameOffset = 148;
 // The folder that stands in for a team or division without a patch of its own.
 constexpr const char* kNeutralName = "Neutral";
 
+// Whether Cleanup has something to remove: a name that is neither empty nor exactly "Neutral". The Cleanup
+// button follows this rule at the window's start and after every switch.
+bool HasPatchToRemove(const CInstalledNames& names);
+
 class CPatcher {
 public:
     CPatcher();

@@ -35,11 +35,13 @@ void StripFinalFullStop(char* pszName) {
     const size_t nLen = std::strlen(pszName);
     if (nLen > 0 && pszName[nLen - 1] == '.') pszName[nLen - 1] = '\0';
 }
-
-bool IsRealPatch(const char* pszName) {
-    return *pszName && std::strcmp(pszName, kNeutralName) != 0;
-}
 }  // namespace
+
+bool HasPatchToRemove(const CInstalledNames& names) {
+    for (const char* pszName : {names.m_szHome, names.m_szAway, names.m_szDivision})
+        if (*pszName && std::strcmp(pszName, kNeutralName) != 0) return true;
+    return false;
+}
 
 int CPatcher::FindNewestSlot() const {
     if (!m_pSettings) return -1;
@@ -161,9 +163,7 @@ void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* p
         if (settings.m_pAwayLabel) settings.m_pAwayLabel->SetText(settings.m_szAway);
     }
 
-    if (settings.m_pCleanupButton)
-        settings.m_pCleanupButton->Enable(IsRealPatch(settings.m_szHome) || IsRealPatch(settings.m_szAway) ||
-                                          IsRealPatch(settings.m_szDivision));
+    if (settings.m_pCleanupButton) settings.m_pCleanupButton->Enable(HasPatchToRemove(settings.GetInstalledNames()));
     settings.Save();
     PlatSleep(kPauseBeforeSoundMs);
     m_sound.Play();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/path.h"
+#include "common/stream_copy.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
 
@@ -24,23 +25,31 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
     int32_t nCount = 0;
     int64_t nBytes = 0;
     char line[kFshLineSize];
+    // Every picture is read through the archive's own stream, with one block for the whole export.
+    CCopyBlock block;
     for (int i = FindMatch(pszIdPattern, 0); i != -1; i = FindMatch(pszIdPattern, i + 1)) {
         const FshEntry* pEntry = GetEntry(i);
         if (!pEntry) continue;
         const std::string outPath = pszAt ? prefix + pEntry->m_szId + suffix : std::string(pszFileName);
         std::snprintf(line, sizeof(line), "Exporting %s... (%d Bytes)", outPath.c_str(), pEntry->m_nSize);
         bool bError = true;
-        // A picture ID from the archive that becomes part of the path must neither leave the folder that the
-        // user named nor make the name a device's.
-        if (pszAt && (!IsPlainComponent(pEntry->m_szId) || IsDeviceName(outPath.c_str()))) {
+        // A picture ID from the archive that becomes part of the path must not leave the folder that the user
+        // named; a device name would send the picture to a port or a printer instead of a file.
+        if ((pszAt && !IsPlainComponent(pEntry->m_szId)) || IsDeviceName(outPath.c_str())) {
             std::strncat(line, "Invalid file name", sizeof(line) - std::strlen(line) - 1);
         } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
             std::strncat(line, "Path too long", sizeof(line) - std::strlen(line) - 1);
+        } else if (pEntry->m_nOffset >= 0 && pEntry->m_nSize >= 0 &&
+                   static_cast<int64_t>(pEntry->m_nOffset) + pEntry->m_nSize <= INT32_MAX &&
+                   !m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
+            // The picture reaches past the end of the file: zeros in its place would pass for a picture.
+            std::strncat(line, "Archive is truncated", sizeof(line) - std::strlen(line) - 1);
         } else if (PlatSameFile(outPath.c_str(), GetPath())) {
             // Creating the output would empty the archive that the picture is read from.
             std::strncat(line, "Can't export into the archive itself", sizeof(line) - std::strlen(line) - 1);
         } else if (FILE* pOut = PlatOpenFile(outPath.c_str(), "w+b")) {
-            bool bOk = FshCopyRange(pOut, GetPath(), pEntry->m_nOffset, pEntry->m_nSize);
+            bool bOk = pEntry->m_nSize >= 0 &&
+                       CopyStreamRange(pOut, m_handle.Stream(), pEntry->m_nOffset, pEntry->m_nSize, block);
             bOk = !std::ferror(pOut) && bOk;
             bOk = std::fclose(pOut) == 0 && bOk;
             if (!bOk) std::strncat(line, "Error while writing", sizeof(line) - std::strlen(line) - 1);

@@ -1,11 +1,13 @@
 // fsh_file.h: the FSH picture archive: a header, a directory of four-character picture IDs with offsets, and
 // the pictures' bytes. One CFshFile lives for one command: Open, one operation, Close. Pictures that fit are
-// written in place at once; the others wait in the import queue until Close rebuilds the archive.
+// written in place at once; the others wait in the import queue until Close rebuilds the archive. The file is
+// held through one stream from Open to the end of Close; opened to modify, that stream keeps other writers out.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "common/archive_handle.h"
 #include "fsh/fsh_report.h"
 #include "platform/files.h"
 
@@ -78,6 +80,8 @@ private:
     bool OverlapsDirectory(const FshEntry& entry) const;
     // Reports a flagged line and answers false when the path cannot be stored whole.
     bool CheckPathLength(const char* pszPath) const;
+    // Reports "Can't open %s for writing" and answers false when the archive was not opened to be changed.
+    bool CheckWritable() const;
 
     FshHeader m_header;
     std::vector<std::unique_ptr<FshEntry>> m_ppEntries;
@@ -88,4 +92,5 @@ private:
     FshQueueItem* m_pQueueTail = nullptr;
     // Distinct offsets in ascending order: the picture sizes follow from them by binary search.
     std::vector<int32_t> m_sortedOffsets;
+    CArchiveHandle m_handle;
 };

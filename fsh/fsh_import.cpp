@@ -40,13 +40,9 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         return false;
     }
     if (!CheckPathLength(pszFilePattern)) return false;
+    if (!CheckWritable()) return false;
     char line[kFshLineSize];
-    FILE* pArchive = PlatOpenFile(GetPath(), "r+b");
-    if (!pArchive) {
-        std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
-        ReportLine(line, true);
-        return false;
-    }
+    FILE* pArchive = m_handle.Stream();
 
     // With the ID pattern inside the file pattern, each file's ID stands in its path where the ID pattern
     // stands in the file pattern; otherwise every file goes to the ID pattern's own ID.
@@ -88,13 +84,17 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         } else {
             std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", source.c_str(), nSize, id);
             // The size found is the size checked against the room: a file that grew since must not spill
-            // into the next picture.
-            bError = !WriteInPlace(pArchive, *pEntry, source.c_str(), 0, nSize);
-            AppendText(line, bError ? "error while importing" : "success");
+            // into the next picture. A room past the end of the file would grow it with zeros.
+            if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
+                bError = true;
+                AppendText(line, "archive is truncated");
+            } else {
+                bError = !WriteInPlace(pArchive, *pEntry, source.c_str(), 0, nSize);
+                AppendText(line, bError ? "error while importing" : "success");
+            }
         }
         ReportLine(line, bError);
     }
-    std::fclose(pArchive);
     return true;
 }
 
@@ -107,6 +107,8 @@ bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_
     if (!CheckPathLength(pszSourcePath)) return false;
     char id[6] = {};
     std::memcpy(id, pszDestId, strnlen(pszDestId, 4));
+    // Queued or in place, the archive is to be changed: one check for both.
+    if (!CheckWritable()) return false;
     char line[kFshLineSize];
     const FshEntry* pEntry = GetEntry(FindId(id));
     if (!pEntry || nSize > pEntry->m_nSize || OverlapsDirectory(*pEntry)) {
@@ -119,16 +121,14 @@ bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_
         ReportLine(line, false);
         return true;
     }
-    FILE* pArchive = PlatOpenFile(GetPath(), "r+b");
-    if (!pArchive) {
-        std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
-        ReportLine(line, true);
-        return false;
-    }
     std::snprintf(line, sizeof(line), "Importing %s from %s...", id, pszSourcePath);
-    const bool bOk = WriteInPlace(pArchive, *pEntry, pszSourcePath, nOffset, nSize);
+    if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
+        AppendText(line, "archive is truncated");
+        ReportLine(line, true);
+        return true;
+    }
+    const bool bOk = WriteInPlace(m_handle.Stream(), *pEntry, pszSourcePath, nOffset, nSize);
     AppendText(line, bOk ? "success" : "error while importing");
-    std::fclose(pArchive);
     // A failed copy is an error, as it is for Import: the picture was not replaced.
     ReportLine(line, !bOk);
     return true;

@@ -44,6 +44,14 @@ bool CFshFile::CheckPathLength(const char* pszPath) const {
     return false;
 }
 
+bool CFshFile::CheckWritable() const {
+    if (m_handle.CanChange(GetPath())) return true;
+    char line[kFshLineSize];
+    std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
+    ReportLine(line, true);
+    return false;
+}
+
 bool CFshFile::Open(const char* pszPathArg, int nMode) {
     if (!pszPathArg || nMode == 0) return false;
     // Close frees the stored path, which may be the very string given (reopening the same archive).
@@ -53,12 +61,18 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     if (!CheckPathLength(pszPath)) return false;
 
     char line[kFshLineSize];
-    FILE* pFile = PlatOpenFile(pszPath, "rb");
-    if (!pFile) {
+    const CArchiveHandle::Result opened = m_handle.Open(pszPath, nMode == kFshModeModify);
+    if (opened == CArchiveHandle::Result::InUse) {
+        std::snprintf(line, sizeof(line), "%s is in use by another program", pszPath);
+        ReportLine(line, true);
+        return false;
+    }
+    if (opened != CArchiveHandle::Result::Ok) {
         std::snprintf(line, sizeof(line), "Can't open %s for reading", pszPath);
         ReportLine(line, false);
         return false;
     }
+    FILE* pFile = m_handle.Stream();
 
     // A file shorter than the header leaves the bytes it lacks zero: "SHPI" alone is an empty archive.
     uint8_t raw[kFshHeaderSize] = {};
@@ -77,8 +91,8 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
         if (bValid) directory = ReadUpTo(pFile, nWant);
         bValid = bValid && directory.size() == nWant;
     }
-    std::fclose(pFile);
     if (!bValid) {
+        m_handle.Close();
         std::memset(&m_header, 0, sizeof(m_header));
         std::snprintf(line, sizeof(line), "%s is not a valid FSH file", pszPath);
         ReportLine(line, false);
@@ -110,6 +124,7 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
 void CFshFile::Close() {
     if (m_pQueue) Rebuild();
     FreeQueue();
+    m_handle.Close();
     m_ppEntries.clear();
     m_sortedOffsets.clear();
     m_pszPath.reset();

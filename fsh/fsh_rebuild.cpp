@@ -8,6 +8,7 @@
 #include "common/byte_reader.h"
 #include "common/path.h"
 #include "common/replacement_file.h"
+#include "common/stream_copy.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
@@ -35,6 +36,19 @@ bool WriteHeaderAndDirectory(FILE* pOut, const std::vector<OutputEntry>& entries
         StoreLe32(pRecord + 4, static_cast<uint32_t>(entries[i].nOffset));
     }
     return std::fwrite(head.data(), 1, head.size(), pOut) == head.size();
+}
+
+// A queued picture comes from its own file, opened once for it; the archive's own pictures come through the
+// stream held since Open.
+bool CopyEntry(FILE* pOut, FILE* pArchive, const OutputEntry& out, int64_t nStart, int64_t nLength,
+               CCopyBlock& block) {
+    if (nStart < 0 || nLength < 0 || nStart + nLength > INT32_MAX) return false;
+    if (!out.pSource) return CopyStreamRange(pOut, pArchive, nStart, nLength, block);
+    FILE* pIn = PlatOpenFile(out.pSource->m_szPath, "rb");
+    if (!pIn) return false;
+    const bool bOk = CopyStreamRange(pOut, pIn, nStart, nLength, block);
+    std::fclose(pIn);
+    return bOk;
 }
 
 }  // namespace
@@ -73,7 +87,7 @@ bool CFshFile::Rebuild() {
 
     const std::string folder(GetPath(), FolderPartLength(GetPath()));
     CReplacementFile output;
-    if (!output.Create(folder.c_str(), "ar")) {
+    if (!output.CreateBeside(GetPath())) {
         std::snprintf(line, sizeof(line), "Can't create a temporary file to rebuild %s: queued pictures not imported",
                       GetPath());
         ReportLine(line, true);
@@ -81,6 +95,12 @@ bool CFshFile::Rebuild() {
     }
     ReportLine("Rebuilding file...", false);
     FILE* pOut = output.Stream();
+    // The stream's buffer must outlive the stream: Finish or the output's destructor closes it, both before this
+    // vector goes.
+    std::vector<char> buffer(kRebuildOutputBuffer);
+    std::setvbuf(pOut, buffer.data(), _IOFBF, buffer.size());
+    CCopyBlock block;
+    FILE* pArchive = m_handle.StreamAt(GetPath());
 
     // Placeholders first; the real header and offsets are known only at the end.
     bool bOk = nDirectoryEnd <= INT32_MAX && WriteHeaderAndDirectory(pOut, entries, 0);
@@ -91,7 +111,8 @@ bool CFshFile::Rebuild() {
         const int64_t nLength = out.pSource ? out.pSource->m_nLength : out.pOwn->m_nSize;
         const int64_t nPadding = kFshAlign - (nPos + (nLength > 0 ? nLength : 0)) % kFshAlign;
         const bool bFits = nLength >= 0 && nPos + nLength + nPadding <= INT32_MAX;
-        const bool bCopied = bFits && FshCopyRange(pOut, pszPath, nStart, nLength) && FshWriteZeros(pOut, nPadding);
+        const bool bCopied =
+            bFits && CopyEntry(pOut, pArchive, out, nStart, nLength, block) && FshWriteZeros(pOut, nPadding);
         out.nOffset = static_cast<int32_t>(nPos);
         char id[6] = {};
         std::memcpy(id, out.achId, 4);
@@ -109,7 +130,7 @@ bool CFshFile::Rebuild() {
     }
     bOk = bOk && std::fseek(pOut, 0, SEEK_SET) == 0 &&
           WriteHeaderAndDirectory(pOut, entries, static_cast<int32_t>(nPos));
-    bOk = bOk && output.CommitTo(GetPath());
+    bOk = bOk && output.Finish() && m_handle.ReplaceWith(output, GetPath());
     if (!bOk) {
         std::snprintf(line, sizeof(line), "Rebuild failed: %s was left unchanged", GetPath());
         ReportLine(line, true);

@@ -14,9 +14,6 @@ namespace {
 
 const char kPictorUnknown[] = "Pictor Error: Unknown syntax - maybe old version?";
 const char kArconUnknown[] = "Arcon Error: Unknown syntax";
-// Access modes of CBigFile::Open (recorded only).
-constexpr int kBigModeExport = 2;
-constexpr int kBigModeModify = 3;
 
 bool IsSwitch(const char* pszWord, const char* pszSwitch) { return CompareNoCase(pszWord, pszSwitch) == 0; }
 

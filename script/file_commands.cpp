@@ -37,15 +37,25 @@ bool CanWriteInto(const char* pszPath) {
 }
 
 // The joined result is written into a temporary file beside the destination and replaces it only at the end,
-// so a destination that is also a source ("COPY a +b a") is read whole before it is replaced.
+// so a destination that is also a source ("COPY a +b a") is read whole before it is replaced. A device (NUL,
+// a printer, a port) cannot be replaced: it is written directly, as the command always did.
 class CCopyTarget {
 public:
     explicit CCopyTarget(const char* pszDestination) : m_pszDestination(pszDestination) {}
+    ~CCopyTarget() {
+        if (m_pDevice) std::fclose(m_pDevice);
+    }
+    CCopyTarget(const CCopyTarget&) = delete;
+    CCopyTarget& operator=(const CCopyTarget&) = delete;
 
-    bool IsOpen() const { return m_output.Stream() != nullptr; }
-    FILE* File() const { return m_output.Stream(); }
+    bool IsOpen() const { return File() != nullptr; }
+    FILE* File() const { return m_pDevice ? m_pDevice : m_output.Stream(); }
 
     bool Create() {
+        if (PlatIsDevice(m_pszDestination)) {
+            m_pDevice = PlatOpenFile(m_pszDestination, "wb");
+            return m_pDevice != nullptr;
+        }
         // A folder can never become the copy; "w+b" would refuse it at once, so this refuses it here.
         if (PlatIsDirectory(m_pszDestination)) return false;
         // Nor may a destination that cannot be written (read-only, held by the game): a replace by rename
@@ -57,11 +67,18 @@ public:
 
     // Puts what was appended in place of the destination. False, with the destination as it was, when the
     // data could not all be written.
-    bool Commit() { return m_output.CommitTo(m_pszDestination); }
+    bool Commit() {
+        if (!m_pDevice) return m_output.CommitTo(m_pszDestination);
+        const bool bOk = std::fflush(m_pDevice) == 0 && !std::ferror(m_pDevice);
+        std::fclose(m_pDevice);
+        m_pDevice = nullptr;
+        return bOk;
+    }
 
 private:
     const char* m_pszDestination;
     CReplacementFile m_output;
+    FILE* m_pDevice = nullptr;
 };
 
 RenameResult MoveSettingOldAside(const char* pszSource, const char* pszDestination) {
@@ -108,8 +125,11 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
             }
             pszCreator = pszToken;
         }
+        // A source that fails now (gone since the test above, or too large for a range) must not cost the
+        // destination: the temporary file is dropped and the old destination stays.
         if (!AppendFileRange(target.File(), szSource, 0, -1)) {
             LogPair(*this, g_Lang.m_pszErrorCopying, pszToken);
+            bWriteFailed = true;
             break;
         }
         // A short write (a full disk) must not replace the destination with a cut copy.

@@ -3,7 +3,8 @@
 //
 // Environment:
 //   KICKORA_GAME_RECORD  file to append events to, one per line: "cwd <folder>" at start, "minimised" when
-//                        the window is minimised. The program ends when "<that file>.quit" appears.
+//                        the window is minimised, "priority <class in hex>" each time another process changes
+//                        the priority class of this one. The program ends when "<that file>.quit" appears.
 // Without a quit request it ends by itself after a minute, so that a failed test never leaves it behind.
 #include <windows.h>
 
@@ -15,6 +16,8 @@ constexpr UINT_PTR kLifeTimer = 1;
 constexpr UINT_PTR kQuitPollTimer = 2;
 constexpr UINT kLifeMs = 60 * 1000;
 constexpr UINT kQuitPollMs = 100;
+// Often enough to see the idle class of a switch that takes a fraction of a second.
+constexpr DWORD kPriorityPollMs = 5;
 
 std::string g_record;
 
@@ -23,6 +26,20 @@ void Record(const std::string& line) {
     if (FILE* pFile = std::fopen(g_record.c_str(), "ab")) {
         std::fputs((line + "\n").c_str(), pFile);
         std::fclose(pFile);
+    }
+}
+
+// Records every change of the process's priority class, as a switch lowers and restores it.
+DWORD WINAPI PriorityWatch(LPVOID) {
+    DWORD nLast = GetPriorityClass(GetCurrentProcess());
+    for (;;) {
+        Sleep(kPriorityPollMs);
+        const DWORD nNow = GetPriorityClass(GetCurrentProcess());
+        if (nNow == nLast) continue;
+        char szLine[32];
+        std::snprintf(szLine, sizeof(szLine), "priority %lx", static_cast<unsigned long>(nNow));
+        Record(szLine);
+        nLast = nNow;
     }
 }
 
@@ -66,6 +83,8 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     ShowWindow(hWnd, SW_SHOWNORMAL);
     SetTimer(hWnd, kLifeTimer, kLifeMs, nullptr);
     SetTimer(hWnd, kQuitPollTimer, kQuitPollMs, nullptr);
+    // The watch runs while the window lives and ends with the process.
+    if (HANDLE hWatch = CreateThread(nullptr, 0, PriorityWatch, nullptr, 0, nullptr)) CloseHandle(hWatch);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);

@@ -127,3 +127,7 @@ bool ProbeOpensForWriting(const char* pszPath) {
     CloseHandle(h);
     return true;
 }
+
+int ProbeCurrentThreadPriority() {
+    return GetThreadPriority(GetCurrentThread());
+}

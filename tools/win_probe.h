@@ -38,3 +38,6 @@ bool ProbeSetReadOnly(const char* pszPath, bool bReadOnly);
 bool ProbeIsReadOnly(const char* pszPath);
 // True when the file opens for writing (the superuser under Wine writes into read-only files).
 bool ProbeOpensForWriting(const char* pszPath);
+
+// The priority (THREAD_PRIORITY_*) of the calling thread.
+int ProbeCurrentThreadPriority();

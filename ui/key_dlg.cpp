@@ -12,6 +12,8 @@ constexpr UINT kCapturePeriodMs = 100;
 // Codes 1 to 4 are the mouse buttons and Break: never captured.
 constexpr int kFirstKey = 5;
 constexpr int kLastKey = 254;
+// The "down now" bit of the asynchronous key state.
+constexpr uint16_t kKeyDown = 0x8000;
 
 constexpr CDialogText kHotkeyTexts[] = {
     {IDC_HOTKEY_WARNING, &CLanguageTable::m_pszKeyWarning},
@@ -28,8 +30,10 @@ bool IsAssignable(int nKey) {
 }  // namespace
 
 BOOL CHotkeyDlg::OnInit() {
-    // Forget presses from before the dialog opened (the "pressed since the last query" bit).
-    for (int nKey = kFirstKey; nKey <= kLastKey; ++nKey) PlatGetAsyncKeyState(nKey);
+    // Forget presses from before the dialog opened (the "pressed since the last query" bit), and keep apart the
+    // keys still held from opening it: Alt+F would otherwise make Alt the key at the first tick.
+    for (int nKey = kFirstKey; nKey <= kLastKey; ++nKey)
+        m_abHeld[nKey] = (PlatGetAsyncKeyState(nKey) & kKeyDown) != 0;
     ApplyTexts(m_hWnd, kHotkeyTexts);
     SetWindowTextA(m_hWnd, Lang().m_pszKeyTitle);
     SetTimer(m_hWnd, kCaptureTimer, kCapturePeriodMs, nullptr);
@@ -49,7 +53,13 @@ void CHotkeyDlg::OnTimer() {
     // press gives the left Shift code (A0), not the generic one (10).
     int nFound = 0;
     for (int nKey = kFirstKey; nKey <= kLastKey; ++nKey) {
-        if (PlatGetAsyncKeyState(nKey) != 0 && IsAssignable(nKey)) nFound = nKey;
+        const uint16_t nState = PlatGetAsyncKeyState(nKey);
+        if (m_abHeld[nKey]) {
+            // Its press began before the dialog; the key counts again from its next press.
+            if ((nState & kKeyDown) == 0) m_abHeld[nKey] = false;
+            continue;
+        }
+        if (nState != 0 && IsAssignable(nKey)) nFound = nKey;
     }
     if (nFound == 0) return;
     m_nKey = static_cast<uint8_t>(nFound);

@@ -15,4 +15,7 @@ protected:
 
 private:
     void OnTimer();
+
+    // Keys that were down when the dialog opened (Alt and F of its mnemonic), ignored until released once.
+    bool m_abHeld[256] = {};
 };

@@ -2,6 +2,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,80 @@
 FILE* PlatOpenFile(const char* pszPath, const char* pszMode) {
     if (!pszPath || !pszMode) return nullptr;
     return std::fopen(ToPosixPath(pszPath).c_str(), pszMode);
+}
+
+FILE* PlatOpenForChange(const char* pszPath, ChangeOpen* pResult) {
+    *pResult = ChangeOpen::Refused;
+    if (!pszPath) return nullptr;
+    const std::string path = ToPosixPath(pszPath);
+    // A holder that replaced the file and let go leaves us locking the old one: take the lock again on the file
+    // the path names now.
+    for (int nTries = 0; nTries < 8; ++nTries) {
+        const int fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        struct stat held, named;
+        if (fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+            close(fd);
+            return nullptr;
+        }
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool bBusy = errno == EWOULDBLOCK;
+            close(fd);
+            if (bBusy) *pResult = ChangeOpen::InUse;
+            return nullptr;
+        }
+        if (stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+            FILE* pFile = fdopen(fd, "r+b");
+            if (!pFile) {
+                close(fd);
+                return nullptr;
+            }
+            *pResult = ChangeOpen::Ok;
+            return pFile;
+        }
+        close(fd);
+    }
+    *pResult = ChangeOpen::InUse;
+    return nullptr;
+}
+
+bool PlatReplaceHeldFile(const char* pszSource, const char* pszTarget, FILE* pHeld) {
+    const bool bOk = PlatReplaceFile(pszSource, pszTarget);
+    if (pHeld) std::fclose(pHeld);
+    return bOk;
+}
+
+bool PlatStreamIsFileAt(FILE* pFile, const char* pszPath) {
+    struct stat held, named;
+    if (!pFile || !pszPath || fstat(fileno(pFile), &held) != 0) return false;
+    if (stat(ToPosixPath(pszPath).c_str(), &named) != 0) return false;
+    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+bool PlatGetFileLength(FILE* pFile, int64_t* pnLength) {
+    struct stat st;
+    if (!pFile || std::fflush(pFile) != 0 || fstat(fileno(pFile), &st) != 0) return false;
+    *pnLength = static_cast<int64_t>(st.st_size);
+    return true;
+}
+
+bool PlatSetFileLength(FILE* pFile, int64_t nLength) {
+    if (!pFile || nLength < 0 || std::fflush(pFile) != 0) return false;
+    return ftruncate(fileno(pFile), static_cast<off_t>(nLength)) == 0;
+}
+
+bool PlatIsDevice(const char* pszPath) {
+    struct stat st;
+    if (!pszPath || stat(ToPosixPath(pszPath).c_str(), &st) != 0) return false;
+    return S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode);
+}
+
+bool PlatCreateNewFile(const char* pszPath) {
+    if (!pszPath) return false;
+    const int fd = open(ToPosixPath(pszPath).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
 }
 
 bool PlatFlushToDisk(FILE* pFile) {

@@ -2,13 +2,105 @@
 #include "platform/files.h"
 
 #include <windows.h>
+#include <fcntl.h>
 #include <io.h>
 
 #include <cstdio>
 
+namespace {
+
+bool GetFileIdentity(const char* pszPath, BY_HANDLE_FILE_INFORMATION* pInfo) {
+    // No access rights are needed to read a file's identity, and every sharing mode is allowed.
+    HANDLE h = CreateFileA(pszPath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const bool bOk = GetFileInformationByHandle(h, pInfo) != 0;
+    CloseHandle(h);
+    return bOk;
+}
+
+}  // namespace
+
 FILE* PlatOpenFile(const char* pszPath, const char* pszMode) {
     if (!pszPath || !pszMode) return nullptr;
     return std::fopen(pszPath, pszMode);
+}
+
+FILE* PlatOpenForChange(const char* pszPath, ChangeOpen* pResult) {
+    *pResult = ChangeOpen::Refused;
+    if (!pszPath) return nullptr;
+    // Others may read while we hold it, never write, and never delete or replace it: a deleted file would take
+    // our changes where nobody sees them.
+    HANDLE h = CreateFileA(pszPath, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD err = GetLastError();
+        if (err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION) *pResult = ChangeOpen::InUse;
+        return nullptr;
+    }
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDWR | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    FILE* pFile = _fdopen(fd, "r+b");
+    if (!pFile) {
+        _close(fd);
+        return nullptr;
+    }
+    *pResult = ChangeOpen::Ok;
+    return pFile;
+}
+
+bool PlatReplaceHeldFile(const char* pszSource, const char* pszTarget, FILE* pHeld) {
+    if (pHeld) std::fclose(pHeld);
+    return PlatReplaceFile(pszSource, pszTarget);
+}
+
+bool PlatStreamIsFileAt(FILE* pFile, const char* pszPath) {
+    BY_HANDLE_FILE_INFORMATION held, named;
+    if (!pFile || !pszPath) return false;
+    HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(pFile)));
+    if (h == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(h, &held) || !GetFileIdentity(pszPath, &named))
+        return false;
+    return held.dwVolumeSerialNumber == named.dwVolumeSerialNumber && held.nFileIndexHigh == named.nFileIndexHigh &&
+           held.nFileIndexLow == named.nFileIndexLow;
+}
+
+bool PlatGetFileLength(FILE* pFile, int64_t* pnLength) {
+    if (!pFile || std::fflush(pFile) != 0) return false;
+    LARGE_INTEGER size;
+    HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(pFile)));
+    if (h == INVALID_HANDLE_VALUE || !GetFileSizeEx(h, &size)) return false;
+    *pnLength = size.QuadPart;
+    return true;
+}
+
+bool PlatSetFileLength(FILE* pFile, int64_t nLength) {
+    if (!pFile || nLength < 0 || std::fflush(pFile) != 0) return false;
+    return _chsize_s(_fileno(pFile), nLength) == 0;
+}
+
+bool PlatIsDevice(const char* pszPath) {
+    if (!pszPath) return false;
+    HANDLE h = CreateFileA(pszPath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const DWORD type = GetFileType(h);
+    CloseHandle(h);
+    return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+}
+
+bool PlatCreateNewFile(const char* pszPath) {
+    if (!pszPath) return false;
+    HANDLE h = CreateFileA(pszPath, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(h);
+    return true;
 }
 
 bool PlatFlushToDisk(FILE* pFile) {
@@ -66,19 +158,6 @@ bool PlatIsDirectory(const char* pszPath) {
     return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-namespace {
-
-bool GetFileIdentity(const char* pszPath, BY_HANDLE_FILE_INFORMATION* pInfo) {
-    // No access rights are needed to read a file's identity, and every sharing mode is allowed.
-    HANDLE h = CreateFileA(pszPath, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    const bool bOk = GetFileInformationByHandle(h, pInfo) != 0;
-    CloseHandle(h);
-    return bOk;
-}
-
-}  // namespace
 
 bool PlatSameFile(const char* pszPathA, const char* pszPathB) {
     BY_HANDLE_FILE_INFORMATION a, b;

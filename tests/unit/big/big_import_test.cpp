@@ -232,6 +232,15 @@ TEST(BigImport, FailuresAreFlagged) {
     EXPECT_TRUE(big.Import("none*.dat", nullptr));
     EXPECT_FALSE(big.Import("new.dat", std::string(260, 'n').c_str()));
     EXPECT_FALSE(big.Import("new.dat", ""));
+#ifdef _WIN32
+    // Windows refuses to delete an archive held open to be changed, so it cannot vanish under the import.
+    EXPECT_FALSE(PlatDeleteFile("a.big"));
+    big.Close();
+    EXPECT_EQ(report.Logged(), (std::vector<std::string>{"File not open", "Error: none*.dat no such file",
+                                                         "Error: " + std::string(260, 'n') + " is not a valid entry name",
+                                                         "Error:  is not a valid entry name"}));
+    EXPECT_EQ(big.GetErrorCount(), 4);
+#else
     PlatDeleteFile("a.big");
     EXPECT_FALSE(big.Import("new.dat", nullptr));
     big.Close();
@@ -240,6 +249,7 @@ TEST(BigImport, FailuresAreFlagged) {
                                                          "Error:  is not a valid entry name",
                                                          "Can't open a.big for writing"}));
     EXPECT_EQ(big.GetErrorCount(), 5);
+#endif
 }
 
 TEST(BigImport, LongestNameIsKeptThroughTheRebuild) {

@@ -261,6 +261,11 @@ TEST(FshRebuild, NoTemporaryFileIsAnError) {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("sub\\a.fsh", kFshModeModify));
         EXPECT_TRUE(fsh.CopyFrom("new", "new", 0, 4));
+#ifdef _WIN32
+        // Windows refuses to delete an archive held open to be changed: its folder cannot go either.
+        EXPECT_FALSE(PlatDeleteFile("sub\\a.fsh"));
+        GTEST_SKIP() << "a held archive and its folder cannot be removed on Windows";
+#endif
         // The archive's folder is gone before Close: there is nowhere to build the new archive.
         ASSERT_TRUE(PlatDeleteFile("sub\\a.fsh"));
         ASSERT_TRUE(PlatRemoveDir("sub"));
@@ -310,6 +315,15 @@ TEST(FshImport, RefusalsAreFlagged) {
     // The ID would start after the end of the name: nothing to queue under.
     EXPECT_TRUE(fsh.Import("a*b", "b"));
     EXPECT_EQ(fsh.GetQueue(), nullptr);
+#ifdef _WIN32
+    // Windows refuses to delete an archive held open to be changed, so it cannot vanish under the import.
+    EXPECT_FALSE(PlatDeleteFile("a.fsh"));
+    fsh.Close();
+    EXPECT_EQ(capture.Text(),
+              "ERROR: File not open\r\n"
+              "ERROR: File not open\r\n"
+              "ERROR: Queueing ab (3 bytes)...no picture ID in the name\r\n");
+#else
     ASSERT_TRUE(PlatDeleteFile("a.fsh"));
     EXPECT_FALSE(fsh.Import("ab", "abcd"));
     fsh.Close();
@@ -318,6 +332,7 @@ TEST(FshImport, RefusalsAreFlagged) {
               "ERROR: File not open\r\n"
               "ERROR: Queueing ab (3 bytes)...no picture ID in the name\r\n"
               "ERROR: Can't open a.fsh for writing\r\n");
+#endif
 }
 
 // The file search reports only the low 32 bits of a size: a file of 4 GiB + 5 bytes must not pass for a

@@ -234,4 +234,28 @@ TEST_F(ArchiveCommands, ArconLinesThatLogOrDoNothing) {
     }
 }
 
+// Each line holds its archive only while it runs: the next line, in the same process, may change it again.
+TEST_F(ArchiveCommands, LinesOneAfterTheOtherChangeTheSameArchive) {
+    WriteFaces("faces.fsh");
+    WriteFileText("new1", kNew16);
+    WriteFileText("ab12", kSrcCd34);
+    EXPECT_EQ(Run("Pictor /i faces.fsh new1\r\n"
+                  "Pictor /i faces.fsh ab12\r\n"
+                  "Pictor /c faces.fsh cd34 faces.fsh new1\r\n"),
+              Lines{});
+    EXPECT_EQ(Picture("faces.fsh", "new1").substr(0, 16), kNew16);
+    EXPECT_EQ(Picture("faces.fsh", "ab12").substr(0, 16), kSrcCd34);
+    EXPECT_EQ(Picture("faces.fsh", "cd34").substr(0, 16), kNew16);
+
+    BigFixture fixture;
+    fixture.Add("a.dat", PatternBytes(8, 1));
+    WriteBigFixture("data.big", fixture);
+    WriteFileText("b.dat", Str(PatternBytes(12, 2)));
+    WriteFileText("a.dat", Str(PatternBytes(4, 3)));
+    EXPECT_EQ(Run("Arcon /i data.big b.dat\r\nArcon /i data.big a.dat\r\nArcon /is data.big b.dat c.dat\r\n"), Lines{});
+    EXPECT_EQ(BigEntryData("data.big", "a.dat"), Str(PatternBytes(4, 3)));
+    EXPECT_EQ(BigEntryData("data.big", "b.dat"), Str(PatternBytes(12, 2)));
+    EXPECT_EQ(BigEntryData("data.big", "c.dat"), Str(PatternBytes(12, 2)));
+}
+
 }  // namespace

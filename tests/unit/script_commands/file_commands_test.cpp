@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -158,5 +159,38 @@ TEST_F(FileCommands, ErrorLinesFollowTheLanguage) {
         EXPECT_TRUE(RunScenario(scenario)) << c.nLanguage;
     }
 }
+
+// A source that cannot be copied whole after it was found (here one of 2 GiB, which no range reaches the end
+// of) must not cost the destination: the copy is dropped and the old file stays. The file is sparse.
+TEST_F(FileCommands, CopyWhoseSourceFailsKeepsTheOldDestination) {
+    CTempDir dir;
+    WriteFileText("b.txt", "old");
+    WriteFileText("big.bin", "");
+    std::error_code ec;
+    std::filesystem::resize_file("big.bin", uintmax_t{1} << 31, ec);
+    if (ec) GTEST_SKIP() << "cannot make a sparse file: " << ec.message();
+    CScriptHarness harness;
+    EXPECT_TRUE(harness.RunText("COPY big.bin b.txt\r\n", "t.bat"));
+    EXPECT_EQ(harness.m_log.m_lines, std::vector<std::string>{"Error coping big.bin"});
+    EXPECT_EQ(ReadFileString("b.txt"), "old");
+    std::vector<PlatFoundFile> found;
+    PlatFindFiles("*.tmp", found);
+    EXPECT_TRUE(found.empty());
+}
+
+#ifndef _WIN32
+// A device is written directly: it cannot be replaced by a temporary file, and must never be.
+TEST_F(FileCommands, CopyToADeviceWritesIntoIt) {
+    CTempDir dir;
+    WriteFileText("a.txt", "data");
+    CScriptHarness harness;
+    EXPECT_TRUE(harness.RunText("COPY a.txt /dev/null\r\n", "t.bat"));
+    EXPECT_EQ(harness.m_log.m_lines, std::vector<std::string>{});
+    EXPECT_TRUE(PlatIsDevice("/dev/null"));
+    std::vector<PlatFoundFile> found;
+    PlatFindFiles("*.tmp", found);
+    EXPECT_TRUE(found.empty());
+}
+#endif
 
 }  // namespace

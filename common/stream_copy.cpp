@@ -1,0 +1,25 @@
+#include "common/stream_copy.h"
+
+#include <climits>
+
+char* CCopyBlock::Data() {
+    // Not value-initialised: every byte written is first read.
+    if (!m_pData) m_pData.reset(new char[kStreamCopyBlock]);
+    return m_pData.get();
+}
+
+bool SeekStream(FILE* pFile, int64_t nPos) {
+    return pFile && nPos >= 0 && nPos <= LONG_MAX && std::fseek(pFile, static_cast<long>(nPos), SEEK_SET) == 0;
+}
+
+bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCopyBlock& block) {
+    if (!pOut || nLength < 0 || !SeekStream(pIn, nStart)) return false;
+    while (nLength > 0) {
+        const size_t len = nLength < static_cast<int64_t>(block.Size()) ? static_cast<size_t>(nLength) : block.Size();
+        const size_t got = std::fread(block.Data(), 1, len, pIn);
+        if (got > 0) (void)std::fwrite(block.Data(), 1, got, pOut);
+        if (got < len) return false;
+        nLength -= static_cast<int64_t>(len);
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+// stream_copy.h: copies between two open streams, for the callers that copy many ranges in one run (a rebuild, an
+// export of many entries): the source is opened once and the block is allocated once for the whole run.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+// Large blocks keep the number of system calls low; allocated once, their size costs nothing per copy.
+constexpr size_t kStreamCopyBlock = 1 << 20;
+// The output buffer of a rebuild: the padding between entries would otherwise split every block write.
+constexpr size_t kRebuildOutputBuffer = 1 << 20;
+
+class CCopyBlock {
+public:
+    char* Data();
+    size_t Size() const { return kStreamCopyBlock; }
+
+private:
+    std::unique_ptr<char[]> m_pData;  // allocated on first use
+};
+
+// Copies nLength bytes of pIn from nStart to pOut's current position. False when a range is negative, pIn
+// cannot be positioned there, or it ends or fails before nLength bytes are read: a range was checked against
+// the file's length before, so a short read means the file changed under us. Write errors are left in pOut's
+// error flag.
+bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCopyBlock& block);
+
+// fseek takes a long, which is 32 bits on Windows: positions beyond it are refused.
+bool SeekStream(FILE* pFile, int64_t nPos);

@@ -1,0 +1,153 @@
+// The example patch of the release archive does what its comments say when Kickora's built-in interpreter runs
+// it: with Kickora's folder inside the game folder, install-h.bat puts the team's home kit and crest into the
+// game's archives and keeps the originals, cleanup-h.bat takes the originals back, and the away scripts do the
+// same for the away kit. Every script runs without an error line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "fsh/fsh_file.h"
+#include "platform/files.h"
+#include "tests/support/big_writer.h"
+#include "tests/support/fsh_writer.h"
+#include "tests/support/script_scenario.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const std::string kExampleDir = KICKORA_EXAMPLE_DIR;
+const std::string kPatch = "FIFA 2001/Kickora/Teams/Example Team";
+
+// The scripts as the package ships them: every line ends in CR LF.
+std::string ShippedScript(const std::string& team, const std::string& name) {
+    const std::string text = ReadFileString(kExampleDir + "/" + team + "/" + name);
+    std::string shipped;
+    for (char ch : text) {
+        if (ch == '\r') continue;
+        if (ch == '\n') shipped += '\r';
+        shipped += ch;
+    }
+    return shipped;
+}
+
+std::vector<unsigned char> Bytes(const FshBytes& bytes) { return std::vector<unsigned char>(bytes.begin(), bytes.end()); }
+
+// A picture's room in the archive, which after a rebuild may run on past its data into padding.
+FshBytes PictureOf(const std::string& archive, const char* pszId) {
+    CFshFile fsh;
+    if (!fsh.Open(archive.c_str(), kFshModeRead)) return {};
+    const FshEntry* pEntry = fsh.GetEntry(fsh.FindId(pszId));
+    if (!pEntry) return {};
+    const std::vector<unsigned char> file = ReadFileBytes(archive);
+    const size_t nStart = static_cast<size_t>(pEntry->m_nOffset);
+    return FshBytes(file.begin() + static_cast<long>(nStart), file.begin() + static_cast<long>(nStart + pEntry->m_nSize));
+}
+
+// The picture holds these bytes first; what follows is the padding a rebuild may leave.
+::testing::AssertionResult Holds(const FshBytes& room, const FshBytes& picture) {
+    if (room.size() >= picture.size() && std::equal(picture.begin(), picture.end(), room.begin()))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the picture's room of " << room.size() << " bytes does not begin with the "
+                                         << picture.size() << " bytes expected";
+}
+
+std::vector<unsigned char> EntryOf(const std::string& archive, const std::string& name) {
+    const std::vector<unsigned char> file = ReadFileBytes(archive);
+    const DecodedBig big = DecodeBig(file);
+    for (size_t i = 0; i < big.entries.size(); ++i)
+        if (big.entries[i].name == name) return big.DataOf(file, i);
+    return {};
+}
+
+class ExamplePatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* pszFolder : {"FIFA 2001", "FIFA 2001/data", "FIFA 2001/Kickora", "FIFA 2001/Kickora/Teams",
+                                      kPatch.c_str()})
+            ASSERT_TRUE(PlatMakeDir(pszFolder)) << pszFolder;
+        m_homeKit = FshPicture(64, 1);
+        m_awayKit = FshPicture(64, 2);
+        FshFixture kits;
+        kits.entries = {{"kh01", std::nullopt, m_homeKit}, {"ka01", std::nullopt, m_awayKit}};
+        ASSERT_TRUE(WriteFshBytes(m_kits, BuildFsh(kits)));
+        m_crest = PatternBytes(48, 3);
+        BigFixture crests;
+        crests.Add("home_crest.fsh", m_crest).Add("away_crest.fsh", PatternBytes(48, 4));
+        WriteBigFixture(m_crests, crests);
+        // The patch's own files; the home kit is larger than the game's, so the archive is rebuilt.
+        WriteFileBytes(kPatch + "/home.fsh", Bytes(FshPicture(96, 7)));
+        WriteFileBytes(kPatch + "/away.fsh", Bytes(FshPicture(64, 8)));
+        WriteFileBytes(kPatch + "/crest.fsh", PatternBytes(40, 9));
+    }
+
+    // Runs one shipped script in its folder, as the script runner does; gives the lines it logged.
+    std::vector<std::string> Run(const std::string& team, const std::string& name, const std::string& folder) {
+        const std::string back = m_dir.Path();
+        EXPECT_TRUE(PlatChangeDir(folder.c_str())) << folder;
+        CScriptHarness harness;
+        EXPECT_TRUE(harness.RunText(ShippedScript(team, name), name));
+        PlatChangeDir(back.c_str());
+        return harness.m_log.m_lines;
+    }
+
+    CTempDir m_dir;
+    const std::string m_kits = "FIFA 2001/data/kits.fsh";
+    const std::string m_crests = "FIFA 2001/data/crests.big";
+    FshBytes m_homeKit, m_awayKit;
+    std::vector<unsigned char> m_crest;
+};
+
+TEST_F(ExamplePatch, HomeInstallPutsKitAndCrestInAndCleanupTakesTheOriginalsBack) {
+    EXPECT_EQ(Run("Example Team", "install-h.bat", kPatch),
+              (std::vector<std::string>{"Example Team: installing the home kit", "Example Team: home kit installed"}));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), FshPicture(96, 7)));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
+    EXPECT_TRUE(Holds(PictureOf("FIFA 2001/data/kits.org", "kh01"), m_homeKit)) << "the original archive is kept";
+    EXPECT_EQ(EntryOf(m_crests, "home_crest.fsh"), PatternBytes(40, 9));
+    EXPECT_EQ(ReadFileBytes(kPatch + "/home_crest.fsh"), m_crest) << "the original crest is kept";
+
+    // A second install, as after a switch that kept the home team, must not overwrite the kept originals.
+    Run("Example Team", "install-h.bat", kPatch);
+    EXPECT_TRUE(Holds(PictureOf("FIFA 2001/data/kits.org", "kh01"), m_homeKit));
+    EXPECT_EQ(ReadFileBytes(kPatch + "/home_crest.fsh"), m_crest);
+
+    EXPECT_EQ(Run("Example Team", "cleanup-h.bat", kPatch),
+              (std::vector<std::string>{"Example Team: taking the home kit back out"}));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), m_homeKit));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
+    EXPECT_EQ(EntryOf(m_crests, "home_crest.fsh"), m_crest);
+}
+
+TEST_F(ExamplePatch, AwayInstallPutsTheAwayKitInAndCleanupTakesItBack) {
+    EXPECT_EQ(Run("Example Team", "install-a.bat", kPatch),
+              (std::vector<std::string>{"Example Team: installing the away kit"}));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), FshPicture(64, 8)));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), m_homeKit));
+    EXPECT_EQ(Run("Example Team", "cleanup-a.bat", kPatch),
+              (std::vector<std::string>{"Example Team: taking the away kit back out"}));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
+}
+
+TEST_F(ExamplePatch, AMissingKitPictureIsNamedInTheLogAndTheGamesKitStays) {
+    ASSERT_TRUE(PlatDeleteFile((kPatch + "/away.fsh").c_str()));
+    EXPECT_EQ(Run("Example Team", "install-a.bat", kPatch),
+              (std::vector<std::string>{"Example Team: installing the away kit",
+                                        "Example Team: away.fsh is missing in the patch folder"}));
+    EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
+}
+
+TEST_F(ExamplePatch, NeutralScriptsOnlySayWhatTheyDo) {
+    ASSERT_TRUE(PlatMakeDir("FIFA 2001/Kickora/Teams/Neutral"));
+    const std::vector<unsigned char> kitsBefore = ReadFileBytes(m_kits);
+    for (const char* pszScript : {"install-h.bat", "install-a.bat", "cleanup-h.bat", "cleanup-a.bat"}) {
+        const std::string side = std::string(pszScript).find("-h") != std::string::npos ? "home" : "away";
+        EXPECT_EQ(Run("Neutral", pszScript, "FIFA 2001/Kickora/Teams/Neutral"),
+                  (std::vector<std::string>{"Neutral: no " + side + " patch for this team"}))
+            << pszScript;
+    }
+    EXPECT_EQ(ReadFileBytes(m_kits), kitsBefore);
+}
+
+}  // namespace
