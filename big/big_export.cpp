@@ -2,7 +2,6 @@
 #include <cstdio>
 
 #include "big/big_file.h"
-#include "big/big_names.h"
 #include "common/path.h"
 #include "common/stream_copy.h"
 
@@ -22,7 +21,7 @@ bool CBigFile::Export(const char* pszPattern) {
         int nLen = std::snprintf(line, sizeof(line), "Exporting %s... (%u Bytes)", entry.m_szName, entry.m_nSize);
         if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
         const char* pszError = nullptr;
-        if (!IsSafeExportName(entry.m_szName) || IsDeviceName(entry.m_szName)) {
+        if (!IsInsideName(entry.m_szName) || IsDeviceName(entry.m_szName)) {
             // A name from the archive must not place a file outside the folder the user is in, nor reach a device.
             pszError = "Invalid file name";
         } else if (static_cast<uint64_t>(entry.m_nOffset) + entry.m_nSize <= INT32_MAX &&

@@ -8,7 +8,6 @@
 
 #include "big/big_file.h"
 #include "big/big_io.h"
-#include "big/big_names.h"
 #include "common/byte_reader.h"
 #include "common/file_range.h"
 #include "common/path.h"

@@ -1,15 +1,9 @@
 #include "common/path.h"
 
 #include <cstring>
+#include <initializer_list>
 
-#include "common/text.h"
-
-size_t FolderPartLength(const char* pszPath) {
-    size_t nLen = 0;
-    for (size_t i = 0; pszPath && pszPath[i]; ++i)
-        if (pszPath[i] == '\\' || pszPath[i] == '/') nLen = i + 1;
-    return nLen;
-}
+#include "platform/ascii.h"
 
 namespace {
 
@@ -17,31 +11,59 @@ bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-bool IsDeviceBase(const char* p, size_t nLen) {
-    while (nLen > 0 && (p[nLen - 1] == ' ' || p[nLen - 1] == '.')) --nLen;
-    static const char* const kPlain[] = {"con", "prn", "aux", "nul"};
-    char base[5] = {};
-    if (nLen < 3 || nLen > 4) return false;
-    for (size_t i = 0; i < nLen; ++i) base[i] = FoldAscii(p[i]);
-    if (nLen == 3) {
-        for (const char* pszName : kPlain)
-            if (std::strcmp(base, pszName) == 0) return true;
-        return false;
-    }
-    return (std::strncmp(base, "com", 3) == 0 || std::strncmp(base, "lpt", 3) == 0) && base[3] >= '1' && base[3] <= '9';
+// Nothing but dots and blanks: after Windows drops the trailing ones, "." or ".." or nothing is left.
+bool IsDotsAndBlanks(const char* p, size_t nLen) {
+    if (nLen == 0) return false;
+    for (size_t i = 0; i < nLen; ++i)
+        if (p[i] != '.' && p[i] != ' ') return false;
+    return true;
 }
 
-}  // namespace
+bool IsDeviceComponent(const char* p, size_t nLen) {
+    size_t nBase = 0;
+    while (nBase < nLen && p[nBase] != '.') ++nBase;
+    while (nBase > 0 && p[nBase - 1] == ' ') --nBase;
+    if (nBase == 3) {
+        for (const char* pszDevice : {"con", "prn", "aux", "nul"})
+            if (CompareNoCaseN(p, pszDevice, 3) == 0) return true;
+        return false;
+    }
+    if (nBase != 4 || p[3] < '1' || p[3] > '9') return false;
+    return CompareNoCaseN(p, "com", 3) == 0 || CompareNoCaseN(p, "lpt", 3) == 0;
+}
 
-bool IsDeviceName(const char* pszPath) {
-    if (!pszPath) return false;
+// Calls bFound(component, length) for every component; true as soon as one call is true.
+template <typename Test>
+bool AnyComponent(const char* pszPath, Test bFound) {
     const char* pPart = pszPath;
     for (const char* p = pszPath;; ++p) {
         if (*p == '\0' || IsSeparator(*p)) {
-            const char* pDot = static_cast<const char*>(std::memchr(pPart, '.', static_cast<size_t>(p - pPart)));
-            if (IsDeviceBase(pPart, static_cast<size_t>((pDot ? pDot : p) - pPart))) return true;
+            if (bFound(pPart, static_cast<size_t>(p - pPart))) return true;
             if (*p == '\0') return false;
             pPart = p + 1;
         }
     }
+}
+
+}  // namespace
+
+size_t FolderPartLength(const char* pszPath) {
+    size_t nLen = 0;
+    for (size_t i = 0; pszPath && pszPath[i]; ++i)
+        if (IsSeparator(pszPath[i])) nLen = i + 1;
+    return nLen;
+}
+
+bool IsInsideName(const char* pszPath) {
+    if (!pszPath || !*pszPath || IsSeparator(pszPath[0])) return false;
+    if (pszPath[1] == ':') return false;
+    return !AnyComponent(pszPath, IsDotsAndBlanks);
+}
+
+bool IsPlainComponent(const char* pszName) {
+    return IsInsideName(pszName) && !std::strpbrk(pszName, "\\/:");
+}
+
+bool IsDeviceName(const char* pszPath) {
+    return pszPath && AnyComponent(pszPath, IsDeviceComponent);
 }

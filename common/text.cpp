@@ -1,5 +1,7 @@
 #include "common/text.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 bool SafeCopy(char* pszDest, size_t nSize, const char* pszSource) {
@@ -19,20 +21,12 @@ bool SafeAppend(char* pszDest, size_t nSize, const char* pszSource) {
     return SafeCopy(pszDest + used, nSize - used, pszSource);
 }
 
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-int CompareNoCaseN(const char* a, const char* b, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char ca = static_cast<unsigned char>(FoldAscii(a[i]));
-        const unsigned char cb = static_cast<unsigned char>(FoldAscii(b[i]));
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (ca == 0) return 0;
-    }
-    return 0;
-}
-
-int CompareNoCase(const char* a, const char* b) {
-    return CompareNoCaseN(a, b, static_cast<size_t>(-1));
+void AppendFormat(char* pszLine, size_t nSize, const char* pszFormat, ...) {
+    if (!pszLine || nSize == 0 || !pszFormat) return;
+    const size_t nUsed = strnlen(pszLine, nSize);
+    if (nUsed >= nSize) return;
+    va_list args;
+    va_start(args, pszFormat);
+    std::vsnprintf(pszLine + nUsed, nSize - nUsed, pszFormat, args);
+    va_end(args);
 }

@@ -50,7 +50,7 @@ void CPatcher::MinimiseGame() {
 
 void CPatcher::StartGame() {
     if (!m_pSettings) return;
-    char szProgram[1024];
+    char szProgram[kLineSize];
     std::snprintf(szProgram, sizeof(szProgram), "%s\\Fifa2001.exe", m_pSettings->m_szGameDir);
     // Whether the game came up shows only in its window appearing; the line is the same either way.
     PlatProcess* pProcess = PlatShellStart(szProgram, nullptr, m_pSettings->m_szGameDir, kShowDefault);
@@ -66,7 +66,7 @@ bool CPatcher::ReportGameDir() {
     }
     // Both halves from one table, even while the language changes.
     const CLanguageTable& lang = Lang();
-    char szLine[1024];
+    char szLine[kLineSize];
     std::snprintf(szLine, sizeof(szLine), "%s %s %s", lang.m_pszGameFoundIn, m_pSettings->m_szGameDir,
                   lang.m_pszGameFoundAfter);
     Log(szLine);

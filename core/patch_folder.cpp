@@ -4,13 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/path.h"
 #include "platform/files.h"
 
 bool IsPlainFolderName(const char* pszName) {
-    if (!pszName || !*pszName) return false;
-    if (std::strpbrk(pszName, "\\/:")) return false;
-    // "." and ".." (and longer runs of dots, which Windows reads the same way) name no folder of their own.
-    return pszName[std::strspn(pszName, ".")] != '\0';
+    return IsPlainComponent(pszName);
 }
 
 bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut) {

@@ -2,6 +2,7 @@
 // the external command interpreter and waiting for that to end.
 #include <cstdio>
 
+#include "common/text.h"
 #include "core/originals.h"
 #include "core/patcher.h"
 #include "lang/lang.h"
@@ -26,7 +27,7 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
         return;
     }
 
-    char szLine[1024];
+    char szLine[kLineSize];
     FILE* pFile = PlatOpenFile(pszScript, "rb");
     if (!pFile) {
         std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", g_Lang.m_pszErrorOpening, pszFolder, pszScript);
@@ -57,12 +58,12 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
 }
 
 void CPatcher::RunExternal(const char* pszScript, const CRunOptions& options) {
-    char szParams[1024];
+    char szParams[kLineSize];
     std::snprintf(szParams, sizeof(szParams), "/C %s", pszScript);
     // No working folder: the interpreter inherits the current one, the patch folder.
     PlatProcess* pProcess = PlatShellStart(options.m_szShell, szParams, nullptr, options.m_nShowMode);
     if (!pProcess) {
-        char szLine[1024];
+        char szLine[kLineSize];
         std::snprintf(szLine, sizeof(szLine), "%s %s", g_Lang.m_pszErrorStartInterpreter, options.m_szShell);
         Log(szLine);
         return;

@@ -34,7 +34,7 @@ int CPatcher::FindNewestSlot() const {
     int64_t nNewest = 0;
     int nSlot = -1;
     for (int i = 0; i < kSaveSlots; ++i) {
-        char szPath[1024];
+        char szPath[kLineSize];
         std::snprintf(szPath, sizeof(szPath), "%s\\user\\game00%.2d.01", m_pSettings->m_szGameDir, i);
         int64_t nTime;
         // Strictly newer only, so that of equal times the lowest slot wins.
@@ -104,10 +104,10 @@ void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* p
     } else {
         const int nSlot = FindNewestSlot();
         if (nSlot < 0) return;
-        char szLine[1024];
+        char szLine[kLineSize];
         std::snprintf(szLine, sizeof(szLine), "%s %d", g_Lang.m_pszLastSavegame, nSlot + 1);
         Log(szLine);
-        char szUserFile[1024];
+        char szUserFile[kLineSize];
         std::snprintf(szUserFile, sizeof(szUserFile), "%s\\user\\Fifa01", settings.m_szGameDir);
         FILE* pFile = PlatOpenFile(szUserFile, "rb");
         if (!pFile) return;

@@ -1,6 +1,7 @@
 // watcher.cpp: the worker threads that switch: the save-game watcher and the by-hand switch.
 #include <cstdio>
 
+#include "common/text.h"
 #include "core/activity.h"
 #include "platform/priority.h"
 
@@ -11,7 +12,7 @@ constexpr const char* kWatchingFile = "\xDC" "berwache Datei: %s";
 
 void CActivity::WatchThread() {
     CSettings& settings = *Settings();
-    char szLine[1024];
+    char szLine[kLineSize];
     std::snprintf(szLine, sizeof(szLine), kWatchingFile, settings.m_szUserFile);
     m_patcher.Log(szLine);
 

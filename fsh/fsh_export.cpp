@@ -8,16 +8,6 @@
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
 
-namespace {
-
-// A picture ID becomes part of a path: it must not leave the folder that the user named.
-bool IsSafeIdInPath(const char* pszId) {
-    if (std::strpbrk(pszId, "\\/:")) return false;
-    return std::strcmp(pszId, ".") != 0 && std::strcmp(pszId, "..") != 0;
-}
-
-}  // namespace
-
 bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
     if (!pszIdPattern) return false;
     if (!pszFileName) pszFileName = pszIdPattern;
@@ -43,8 +33,9 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
         const std::string outPath = pszAt ? prefix + pEntry->m_szId + suffix : std::string(pszFileName);
         std::snprintf(line, sizeof(line), "Exporting %s... (%d Bytes)", outPath.c_str(), pEntry->m_nSize);
         bool bError = true;
-        // A device name would send the picture to a port or a printer instead of a file.
-        if ((pszAt && !IsSafeIdInPath(pEntry->m_szId)) || IsDeviceName(outPath.c_str())) {
+        // A picture ID from the archive that becomes part of the path must not leave the folder that the user
+        // named; a device name would send the picture to a port or a printer instead of a file.
+        if ((pszAt && !IsPlainComponent(pEntry->m_szId)) || IsDeviceName(outPath.c_str())) {
             std::strncat(line, "Invalid file name", sizeof(line) - std::strlen(line) - 1);
         } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
             std::strncat(line, "Path too long", sizeof(line) - std::strlen(line) - 1);

@@ -9,15 +9,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/ascii.h"
+
 namespace {
 
 constexpr char kDosStar = 1;
 constexpr char kDosQm = 2;
 constexpr char kDosDot = 3;
-
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string Translate(const char* pszPattern) {
     std::string out;

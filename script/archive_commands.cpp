@@ -2,6 +2,7 @@
 // the archive objects instead of starting the tools. Each line opens, uses and closes its own objects, so an
 // import queue never outlives the line and an archive is rebuilt at most once per line. An archive opened to
 // be changed is first shown to the file guard, which may keep its original.
+#include <cstdio>
 #include <cstring>
 
 #include "big/big_file.h"
@@ -26,12 +27,8 @@ void CopyPicture(CScriptEngine& engine, CFshFile& destination, const char* pszDe
         const int nIndex = source.FindId(pszSourceId);
         const FshEntry* pEntry = nIndex >= 0 ? source.GetEntry(nIndex) : nullptr;
         if (!pEntry) {
-            char szLine[1024];
-            SafeCopy(szLine, sizeof(szLine), "Error: ");
-            SafeAppend(szLine, sizeof(szLine), pszSourceId);
-            SafeAppend(szLine, sizeof(szLine), " not in ");
-            SafeAppend(szLine, sizeof(szLine), pszSource);
-            SafeAppend(szLine, sizeof(szLine), "\r\n");
+            char szLine[kLineSize];
+            std::snprintf(szLine, sizeof(szLine), "Error: %s not in %s\r\n", pszSourceId, pszSource);
             engine.Log(szLine);
         } else {
             destination.CopyFrom(pszSource, pszDestId, pEntry->m_nOffset, pEntry->m_nSize);

@@ -14,20 +14,11 @@
 
 namespace {
 
-// Longest name a MOVE source or a log line may hold.
-constexpr int kLineSize = 1024;
-
 // "%s %s" and, with pszDetail, "%s %s (%s)"; a line too long for the buffer is cut.
 void LogPair(CScriptEngine& engine, const char* pszMessage, const char* pszName, const char* pszDetail = nullptr) {
-    char szLine[kLineSize];
-    SafeCopy(szLine, sizeof(szLine), pszMessage);
-    SafeAppend(szLine, sizeof(szLine), " ");
-    SafeAppend(szLine, sizeof(szLine), pszName);
-    if (pszDetail) {
-        SafeAppend(szLine, sizeof(szLine), " (");
-        SafeAppend(szLine, sizeof(szLine), pszDetail);
-        SafeAppend(szLine, sizeof(szLine), ")");
-    }
+    char szLine[kLineSize] = "";
+    AppendFormat(szLine, sizeof(szLine), "%s %s", pszMessage, pszName);
+    if (pszDetail) AppendFormat(szLine, sizeof(szLine), " (%s)", pszDetail);
     engine.Log(szLine);
 }
 

@@ -1,5 +1,7 @@
-// script_engine.cpp: construction and destruction of the engine.
+// script_engine.cpp: the engine's life, its one way of reporting, and the strings it and its items own.
 #include "script/script_engine.h"
+
+#include <cstring>
 
 CScriptEngine::CScriptEngine()
     : m_nTokens(0),
@@ -23,4 +25,32 @@ CScriptEngine::~CScriptEngine() {
     FreeText(m_pszPath);
     FreeText(m_pszTitle);
     // The items release their own strings.
+}
+
+void CScriptEngine::Log(const char* pszText) {
+    if (!pszText || !*pszText || m_nLogMode != 1 || !m_pLogList) return;
+    m_pLogList->AddLine(pszText);
+}
+
+char* DupTextN(const char* pszText, size_t nLength) {
+    if (!pszText || nLength == 0) return nullptr;
+    char* pszCopy = new char[nLength + 1];
+    std::memcpy(pszCopy, pszText, nLength);
+    pszCopy[nLength] = '\0';
+    return pszCopy;
+}
+
+char* DupText(const char* pszText) { return pszText ? DupTextN(pszText, std::strlen(pszText)) : nullptr; }
+
+void FreeText(char*& pszText) {
+    delete[] pszText;
+    pszText = nullptr;
+}
+
+CScriptItem::~CScriptItem() { ReleaseStrings(); }
+
+void CScriptItem::ReleaseStrings() {
+    FreeText(m_pszText);
+    FreeText(m_pszId);
+    FreeText(m_pszSkip);
 }

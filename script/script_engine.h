@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "common/log_list.h"
+#include "common/text.h"
 #include "platform/process.h"
 #include "script/file_guard.h"
 #include "script/script_item.h"
@@ -19,7 +20,7 @@
 
 constexpr int32_t MAX_TOKENS = 256;  // tokens kept from one line
 constexpr int32_t MAX_ITEMS = 256;   // option items per script
-constexpr int32_t LINE_MAX = 1024;   // line buffer: a line holds at most 1023 characters
+constexpr int32_t LINE_MAX = static_cast<int32_t>(kLineSize);  // line buffer: at most 1023 characters
 constexpr int32_t TAG_VALUE_MAX = 255;  // longest value of [ID="..."], [SKIP="..."], [PARENT="..."], [SET="..."]
 
 // How the engine starts the programs a script names. The platform's shell unless a test installs another.

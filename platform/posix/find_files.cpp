@@ -8,20 +8,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/ascii.h"
 #include "platform/posix/path.h"
 #include "platform/wildcard.h"
-
-namespace {
-
-int CompareFolded(const char* a, const char* b) {
-    for (;; ++a, ++b) {
-        const int ca = (*a >= 'A' && *a <= 'Z') ? *a - 'A' + 'a' : static_cast<unsigned char>(*a);
-        const int cb = (*b >= 'A' && *b <= 'Z') ? *b - 'A' + 'a' : static_cast<unsigned char>(*b);
-        if (ca != cb || ca == 0) return ca - cb;
-    }
-}
-
-}  // namespace
 
 bool PlatFindFiles(const char* pszPattern, std::vector<PlatFoundFile>& found) {
     found.clear();
@@ -54,7 +43,7 @@ bool PlatFindFiles(const char* pszPattern, std::vector<PlatFoundFile>& found) {
     }
     closedir(dir);
     std::sort(found.begin(), found.end(), [](const PlatFoundFile& a, const PlatFoundFile& b) {
-        const int c = CompareFolded(a.szName, b.szName);
+        const int c = CompareNoCase(a.szName, b.szName);
         return c != 0 ? c < 0 : std::strcmp(a.szName, b.szName) < 0;
     });
     return bAnyMatch || !found.empty();

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "common/text.h"
 #include "platform/posix/path.h"
 
 namespace {
@@ -80,10 +79,8 @@ bool PlatGetDesktopFolder(char* pszOut, int nSize) {
     std::string desktop;
     if (!ReadXdgDesktop(pszHome, desktop)) desktop = std::string(pszHome) + "/Desktop";
     while (desktop.size() > 1 && desktop.back() == '/') desktop.pop_back();
-    if (!SafeCopy(pszOut, static_cast<size_t>(nSize), desktop.c_str())) {
-        pszOut[0] = '\0';
-        return false;
-    }
+    if (desktop.size() >= static_cast<size_t>(nSize)) return false;
+    std::memcpy(pszOut, desktop.c_str(), desktop.size() + 1);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/ascii.h"
+
 namespace {
 
 constexpr int32_t kEnglishUs = 0x0409;
@@ -39,10 +41,7 @@ int32_t PlatGetUserDefaultLanguageId() {
     const size_t nLength = std::strcspn(pszLocale, "_.@");
     char szCode[4] = {};
     if (nLength >= sizeof(szCode)) return kEnglishUs;  // "POSIX" and the like; "" and "C" find no entry below
-    for (size_t i = 0; i < nLength; ++i) {
-        const char c = pszLocale[i];
-        szCode[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
+    for (size_t i = 0; i < nLength; ++i) szCode[i] = FoldAscii(pszLocale[i]);
     for (const CLocaleLanguage& language : kLanguages) {
         if (std::strcmp(language.pszCode, szCode) == 0) return language.nLangId;
     }

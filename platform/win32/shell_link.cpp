@@ -5,9 +5,9 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <cstdio>
 #include <cstring>
 
-#include "common/text.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 
@@ -25,7 +25,8 @@ bool PlatGetDesktopFolder(char* pszOut, int nSize) {
 bool PlatCreateShortcut(const char* pszLinkPath, const char* pszTarget, const char* pszWorkDir) {
     if (!pszLinkPath || !*pszLinkPath || !pszTarget || !pszWorkDir) return false;
     char szFile[kMaxPath];
-    if (!SafeCopy(szFile, sizeof(szFile), pszLinkPath) || !SafeAppend(szFile, sizeof(szFile), ".lnk")) return false;
+    const int nLen = std::snprintf(szFile, sizeof(szFile), "%s.lnk", pszLinkPath);
+    if (nLen < 0 || nLen >= static_cast<int>(sizeof(szFile))) return false;
     WCHAR wszFile[kMaxPath];
     if (MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, szFile, -1, wszFile, kMaxPath) == 0) return false;
 

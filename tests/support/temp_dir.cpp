@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <random>
 
 #include "platform/files.h"
+#include "platform/find_files.h"
 
 namespace fs = std::filesystem;
 
@@ -59,4 +61,12 @@ std::vector<unsigned char> ReadFileBytes(const std::string& path) {
 
 bool FileExistsAt(const std::string& path) {
     return PlatFileExists(path.c_str());
+}
+
+std::set<std::string> ListedNames(const std::string& pattern) {
+    std::vector<PlatFoundFile> found;
+    PlatFindFiles(pattern.c_str(), found);
+    std::set<std::string> names;
+    for (const PlatFoundFile& file : found) names.insert(file.szName);
+    return names;
 }

@@ -1,5 +1,6 @@
 // temp_dir.h: a fresh folder for one test, made the current directory while the object lives, removed after.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,6 @@ void WriteFileBytes(const std::string& path, const std::vector<unsigned char>& b
 void WriteFileText(const std::string& path, const std::string& text);
 std::vector<unsigned char> ReadFileBytes(const std::string& path);
 bool FileExistsAt(const std::string& path);
+// The names a search lists (Windows rules). Under Windows a device name exists as a path anyway; only the
+// listing tells whether a file of that name was made.
+std::set<std::string> ListedNames(const std::string& pattern);

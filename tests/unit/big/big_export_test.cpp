@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,33 @@ TEST(BigExport, RefusesNamesThatLeaveTheFolder) {
     EXPECT_EQ(ReadFileBytes("ok..dat"), PatternBytes(3, 3));
     PlatChangeDir("..");
     EXPECT_FALSE(FileExistsAt("up.dat"));
+}
+
+// Under Windows a file named after a device opens the device: such entries are refused on every build.
+TEST(BigExport, RefusesNamesThatOpenADevice) {
+    CTempDir dir;
+    PlatMakeDir("data");
+    const char* refused[] = {"COM1.dat", "data\\aux", "nul.txt", "LPT3 .bin", "con\\x.dat"};
+    BigFixture f;
+    for (const char* name : refused) f.Add(name, PatternBytes(3, 1));
+    f.Add("com10.dat", PatternBytes(3, 2)).Add("data\\console.dat", PatternBytes(3, 3));
+    WriteBigFixture("a.big", f);
+    CBigReportCapture report;
+    CBigFile big;
+    ASSERT_TRUE(big.Open("a.big", 2));
+    EXPECT_TRUE(big.Export("*"));
+    std::vector<std::string> expected;
+    for (const char* name : refused) expected.push_back(std::string("Exporting ") + name + "... (3 Bytes)Invalid file name");
+    EXPECT_EQ(report.Logged(), expected);
+    EXPECT_EQ(report.Printed().back(), "Exported 2 files with 6 bytes");
+    // Under Windows the device names exist anyway; only the listings tell that no file was made.
+    EXPECT_EQ(ListedNames("c*"), (std::set<std::string>{"com10.dat"}));
+    EXPECT_EQ(ListedNames("*.dat"), (std::set<std::string>{"com10.dat"}));
+    EXPECT_EQ(ListedNames("*.txt"), (std::set<std::string>{}));
+    EXPECT_EQ(ListedNames("*.bin"), (std::set<std::string>{}));
+    EXPECT_EQ(ListedNames("data\\*"), (std::set<std::string>{"console.dat"}));
+    EXPECT_EQ(ReadFileBytes("com10.dat"), PatternBytes(3, 2));
+    EXPECT_EQ(ReadFileBytes("data/console.dat"), PatternBytes(3, 3));
 }
 
 // An entry named like the archive would empty the archive it is read from.

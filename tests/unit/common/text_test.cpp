@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/text.h"
 
 namespace {
@@ -22,6 +24,26 @@ TEST(Text, OnlyAsciiLettersFold) {
     EXPECT_NE(CompareNoCase("[", "{"), 0);
     EXPECT_EQ(CompareNoCaseN("abcdXY", "ABCDzz", 4), 0);
     EXPECT_LT(CompareNoCase("ab", "abc"), 0);
+}
+
+// The one way lines get their detail: appended within the buffer, cut at its end like every other line.
+TEST(Text, AppendFormatAppendsAndCuts) {
+    char line[kLineSize] = "Exporting a.dat... (3 Bytes)";
+    AppendFormat(line, sizeof(line), "%s", "Invalid file name");
+    EXPECT_STREQ(line, "Exporting a.dat... (3 Bytes)Invalid file name");
+
+    char small[8] = "ab";
+    AppendFormat(small, sizeof(small), "%d-%s", 12, "xyz");
+    EXPECT_STREQ(small, "ab12-xy");  // 7 characters and the terminator
+    AppendFormat(small, sizeof(small), "%s", "more");
+    EXPECT_STREQ(small, "ab12-xy");
+
+    char unterminated[4] = {'a', 'b', 'c', 'd'};
+    AppendFormat(unterminated, sizeof(unterminated), "%s", "x");
+    EXPECT_EQ(std::string(unterminated, 4), "abcd");  // nothing written past the buffer
+    AppendFormat(nullptr, 4, "%s", "x");
+    AppendFormat(small, 0, "%s", "x");
+    EXPECT_STREQ(small, "ab12-xy");
 }
 
 }  // namespace

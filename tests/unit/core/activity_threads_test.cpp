@@ -16,7 +16,7 @@
 #include "lang/lang.h"
 #include "lang/texts.h"
 #include "tests/unit/core/activity_fakes.h"
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 namespace {
 using Lines = std::vector<std::string>;

@@ -28,6 +28,19 @@ TEST(PatchFolderTest, RefusesNamesThatAreNoPlainFolderName) {
     EXPECT_TRUE(IsPlainFolderName("A.C. Milan"));
 }
 
+// A save holding ". ." gives the team name ". " once its final full stop is dropped; Windows reads "Teams\. " as
+// Teams itself, so such a name has no patch folder of its own.
+TEST(PatchFolderTest, DotsAndBlanksNameNoFolder) {
+    for (const char* pszName : {". ", ".. ", ". .", " ", "  .  "}) {
+        SCOPED_TRACE(std::string("\"") + pszName + "\"");
+        char szOut[kMaxPath] = "unchanged";
+        EXPECT_FALSE(FormPatchFolder("C:\\K", pszName, false, szOut));
+        EXPECT_STREQ(szOut, "");
+    }
+    char szOut[kMaxPath];
+    EXPECT_TRUE(FormPatchFolder("C:\\K", "a .", false, szOut));
+}
+
 TEST(PatchFolderTest, RefusesPathsOverTheLimit) {
     char szOut[kMaxPath];
     const std::string appDir = "C:\\" + std::string(240, 'k');

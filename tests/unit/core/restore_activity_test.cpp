@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "tests/support/script_scenario.h"
 #include "tests/unit/core/activity_fakes.h"
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
 #include "tests/support/script_scenario.h"
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 namespace fs = std::filesystem;
 

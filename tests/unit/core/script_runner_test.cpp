@@ -6,7 +6,7 @@
 
 #include "core/patcher.h"
 #include "lang/lang.h"
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 namespace {
 using Lines = std::vector<std::string>;

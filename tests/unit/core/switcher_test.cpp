@@ -8,7 +8,7 @@
 #include "core/patcher.h"
 #include "core/settings.h"
 #include "lang/lang.h"
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -109,6 +109,17 @@ TEST_F(SwitcherTest, RunsTheScriptsOfWhatChangedInOrder) {
                               std::string(c.aszInstalled[2]) != c.aszAfter[2];
         EXPECT_EQ(w.m_sound.m_waves.size() + static_cast<size_t>(w.m_sound.m_nBeeps), nSounds + (bChanged ? 1 : 0));
     }
+}
+
+// A save holding ". ." names the team ". "; Windows reads "Teams\. " as Teams itself, so the team has no patch
+// folder and Neutral's scripts run, never a script that lies in Teams.
+TEST_F(SwitcherTest, ATeamOfDotsAndBlanksFallsBackToNeutral) {
+    WriteFileText(w.m_prog + "\\Teams\\install-h.bat", "ECHO escaped\r\n");
+    w.SetInstalled("Alpha", "Beta", "Liga1");
+    w.m_log.m_lines.clear();
+    w.m_patcher.Switch(". ", "Beta", "Liga1", true);
+    EXPECT_EQ(w.Echoes(), (Lines{"Alpha cleanup-h", "Neutral install-h"}));
+    EXPECT_STREQ(w.m_settings.m_szHome, "Neutral");
 }
 
 TEST_F(SwitcherTest, MissingScriptIsReportedAndTheSwitchGoesOn) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
@@ -108,6 +111,28 @@ TEST(FshExport, RefusesIdsThatAreNotPlainNames) {
     EXPECT_FALSE(FileExistsAt("pics\\x\\y.raw"));
     EXPECT_FALSE(FileExistsAt("..raw"));
     EXPECT_EQ(ReadFileBytes("pics\\ok.raw"), FshPicture(3, 6));
+}
+
+// Under Windows a file named after a device opens the device: such pictures are refused on every build.
+TEST(FshExport, RefusesIdsThatNameADevice) {
+    CTempDir dir;
+    FshFixture f;
+    f.entries = {{"COM1", {}, FshPicture(3, 1)}, {"aux", {}, FshPicture(3, 2)}, {"Nul ", {}, FshPicture(3, 3)},
+                 {"COM0", {}, FshPicture(3, 4)}};
+    ASSERT_TRUE(WriteFshBytes("dev.fsh", BuildFsh(f)));
+    CFshConsoleCapture capture;
+    CFshFile fsh;
+    ASSERT_TRUE(fsh.Open("dev.fsh", kFshModeExport));
+    EXPECT_TRUE(fsh.Export("*", "*.raw"));
+    EXPECT_EQ(capture.Text(),
+              "ERROR: Exporting COM1.raw... (3 Bytes)Invalid file name\r\n"
+              "ERROR: Exporting aux.raw... (3 Bytes)Invalid file name\r\n"
+              "ERROR: Exporting Nul .raw... (3 Bytes)Invalid file name\r\n"
+              "Exporting COM0.raw... (3 Bytes)\r\n"
+              "Exported 1 files with 3 bytes\r\n");
+    // Under Windows the device names exist anyway; only the listing tells that no file was made.
+    EXPECT_EQ(ListedNames("*"), (std::set<std::string>{"COM0.raw", "dev.fsh"}));
+    EXPECT_EQ(ReadFileBytes("COM0.raw"), FshPicture(3, 4));
 }
 
 // Creating the output would empty the archive it is read from, whatever spelling names it.

@@ -134,6 +134,35 @@ TEST(FshOpen, RefusesWhatIsNotACompleteArchive) {
     EXPECT_NE(text.find("ERROR: Path too long"), std::string::npos) << text;
 }
 
+// Cut at every byte, an archive opens only with its whole directory (or, cut before any byte of the count field,
+// as the empty archive that the magic alone is); anything else is the not-valid line, never a crash.
+TEST(FshOpen, TruncatedAnywhereOpensOnlyWithItsWholeDirectory) {
+    CTempDir dir;
+    FshFixture three;
+    three.entries = {{"abcd", {}, FshPicture(8, 1)}, {"efgh", {}, FshPicture(5, 2)}, {"last", {}, FshPicture(9, 3)}};
+    const FshBytes whole = BuildFsh(three);
+    const size_t nDirectoryEnd = 16 + 3 * 8;
+    for (size_t cut = 0; cut <= whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(WriteFshBytes("cut.fsh", FshBytes(whole.begin(), whole.begin() + static_cast<long>(cut))));
+        const bool bWhole = cut >= nDirectoryEnd;
+        const bool bMagicOnly = cut >= 4 && cut <= 8;  // the count's bytes are all missing, so it reads as 0
+        CFshConsoleCapture capture;
+        CFshFile fsh;
+        EXPECT_EQ(fsh.Open("cut.fsh", kFshModeRead), bWhole || bMagicOnly);
+        if (bWhole) {
+            ASSERT_EQ(fsh.GetCount(), 3);
+            EXPECT_STREQ(fsh.GetEntry(2)->m_szId, "last");
+            EXPECT_EQ(fsh.GetEntry(2)->m_nOffset, static_cast<int32_t>(whole.size() - 9));
+        } else if (bMagicOnly) {
+            EXPECT_EQ(fsh.GetCount(), 0);
+        } else {
+            EXPECT_EQ(capture.Text(), "cut.fsh is not a valid FSH file\r\n");
+            EXPECT_EQ(fsh.GetCount(), 0);
+        }
+    }
+}
+
 TEST(FshOpen, AcceptsMinimalArchivesAndKeepsTheHeader) {
     CTempDir dir;
     CFshFile fsh;

@@ -7,7 +7,7 @@
 
 #include "common/text.h"
 #include "core/patcher.h"
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 namespace {
 std::string FileText(const std::string& path) {

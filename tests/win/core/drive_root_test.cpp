@@ -11,7 +11,7 @@
 #include "core/patcher.h"
 #include "core/settings.h"
 #include "platform/files.h"
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 namespace {
 // A team folder on the root of C:, removed again with everything the test left there.

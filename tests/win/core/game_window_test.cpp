@@ -12,7 +12,7 @@
 #include "core/patcher.h"
 #include "platform/priority.h"
 #include "platform/process.h"
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 namespace {
 using Lines = std::vector<std::string>;

@@ -1,4 +1,4 @@
-#include "tests/unit/core/patch_world.h"
+#include "tests/support/patch_world.h"
 
 #include <gtest/gtest.h>
 
