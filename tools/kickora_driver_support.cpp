@@ -35,10 +35,10 @@ void MakeTeam(CCase& c, const std::string& team, bool bSlowHome) {
     WriteText(Join(folder, "home.pic"), Picture(team + "-home"));
     WriteText(Join(folder, "away.pic"), Picture(team + "-away"));
     std::string home = "@ECHO OFF\r\nECHO install-h " + team + "\r\n";
-    // The slow line: a program that runs about four seconds and then leaves a marker.
+    // The slow line: a program that runs about three seconds and then leaves a marker.
     if (bSlowHome)
         home +=
-            "\"" + Join(c.driverDir, "kickora_driver.exe") + "\" sleep 4000 \"" + Join(c.dir, "slow.done") + "\"\r\n";
+            "\"" + Join(c.driverDir, "kickora_driver.exe") + "\" sleep 3000 \"" + Join(c.dir, "slow.done") + "\"\r\n";
     home += "Pictor /i \"" + archive + "\" hm01 home.pic\r\nECHO install-h " + team + " done\r\n";
     WriteText(Join(folder, "install-h.bat"), home);
     WriteText(Join(folder, "install-a.bat"),
