@@ -73,22 +73,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> cpFsh, cpBig, replaceFsh, replaceBig, pictor, arcon, winePictor, wineArcon;
+    // Each archive's rebuild alternates with its baselines, and the two archives swap places from round to round,
+    // so that neither always follows the same work. The runs under Wine have rounds of their own: a Wine process
+    // leaves the machine slower for what comes right after it.
+    std::vector<double> cpFsh, cpBig, replaceFsh, replaceBig, pictor, arcon;
     for (int round = 0; round < kRounds; ++round) {
-        cpFsh.push_back(CopySync(native, "large.fsh"));
-        pictor.push_back(RebuildFsh(native, "large.fsh", 'n', round));
-        replaceFsh.push_back(CopySyncReplace(native, "large.fsh"));
-        cpBig.push_back(CopySync(native, "large.big"));
-        arcon.push_back(RebuildBig(native, "large.big", 'n', round));
-        replaceBig.push_back(CopySyncReplace(native, "large.big"));
-        std::vector<std::vector<double>*> series = {&cpFsh, &pictor, &replaceFsh, &cpBig, &arcon, &replaceBig};
-        if (bWine) {
-            winePictor.push_back(RebuildFsh(wine, "large.fsh", 'w', round));
-            wineArcon.push_back(RebuildBig(wine, "large.big", 'w', round));
-            series.push_back(&winePictor);
-            series.push_back(&wineArcon);
+        for (int half = 0; half < 2; ++half) {
+            if ((round + half) % 2 == 0) {
+                cpFsh.push_back(CopySync(native, "large.fsh"));
+                pictor.push_back(RebuildFsh(native, "large.fsh", 'n', round));
+                replaceFsh.push_back(CopySyncReplace(native, "large.fsh"));
+            } else {
+                cpBig.push_back(CopySync(native, "large.big"));
+                arcon.push_back(RebuildBig(native, "large.big", 'n', round));
+                replaceBig.push_back(CopySyncReplace(native, "large.big"));
+            }
         }
-        if (!AllPositive(series)) return 1;
+        if (!AllPositive({&cpFsh, &pictor, &replaceFsh, &cpBig, &arcon, &replaceBig})) return 1;
     }
     std::printf("pictor_rebuild_256MiB_vs_cp: ratio %.2f (expected >= 0.8; pictor %.3f s, cp+sync %.3f s)\n",
                 Median(cpFsh) / Median(pictor), Median(pictor), Median(cpFsh));
@@ -102,14 +103,27 @@ int main(int argc, char** argv) {
         std::printf("wine figures: skipped (no Windows build given)\n");
         return 0;
     }
+    std::vector<double> wineCpFsh, wineCpBig, winePictor, wineArcon;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int half = 0; half < 2; ++half) {
+            if ((round + half) % 2 == 0) {
+                wineCpFsh.push_back(CopySync(native, "large.fsh"));
+                winePictor.push_back(RebuildFsh(wine, "large.fsh", 'w', round));
+            } else {
+                wineCpBig.push_back(CopySync(native, "large.big"));
+                wineArcon.push_back(RebuildBig(wine, "large.big", 'w', round));
+            }
+        }
+        if (!AllPositive({&wineCpFsh, &winePictor, &wineCpBig, &wineArcon})) return 1;
+    }
     // What starting a program under Wine costs by itself, to read the Wine figures by.
     std::vector<double> starts;
     for (int round = 0; round < kRounds; ++round) starts.push_back(TimeShell(InScratch(wine, wine.pictor)));
     std::printf("wine_pictor_rebuild_256MiB_vs_cp: ratio %.2f (expected >= 0.3; Pictor.exe %.3f s, of which %.3f s "
-                "is starting a program under Wine)\n",
-                Median(cpFsh) / Median(winePictor), Median(winePictor), Median(starts));
-    std::printf("wine_arcon_rebuild_256MiB_vs_cp: ratio %.2f (expected >= 0.3; Arcon.exe %.3f s)\n",
-                Median(cpBig) / Median(wineArcon), Median(wineArcon));
+                "is starting a program under Wine; cp+sync %.3f s)\n",
+                Median(wineCpFsh) / Median(winePictor), Median(winePictor), Median(starts), Median(wineCpFsh));
+    std::printf("wine_arcon_rebuild_256MiB_vs_cp: ratio %.2f (expected >= 0.3; Arcon.exe %.3f s, cp+sync %.3f s)\n",
+                Median(wineCpBig) / Median(wineArcon), Median(wineArcon), Median(wineCpBig));
     PlatDeleteFile((dir + "large.fsh").c_str());
     PlatDeleteFile((dir + "large.big").c_str());
 
@@ -117,10 +131,17 @@ int main(int argc, char** argv) {
     if (!WriteBenchFsh(dir + "many.fsh", 65536, 256) || !WriteBenchBig(dir + "many.big", 65536, 256)) return 1;
     std::vector<double> manyPictor, manyArcon, manyWinePictor, manyWineArcon;
     for (int round = 0; round < kRounds; ++round) {
-        manyPictor.push_back(RebuildFsh(native, "many.fsh", 'n', round));
-        manyWinePictor.push_back(RebuildFsh(wine, "many.fsh", 'w', round));
-        manyArcon.push_back(RebuildBig(native, "many.big", 'n', round));
-        manyWineArcon.push_back(RebuildBig(wine, "many.big", 'w', round));
+        if (round % 2 == 0) {
+            manyPictor.push_back(RebuildFsh(native, "many.fsh", 'n', round));
+            manyWinePictor.push_back(RebuildFsh(wine, "many.fsh", 'w', round));
+            manyArcon.push_back(RebuildBig(native, "many.big", 'n', round));
+            manyWineArcon.push_back(RebuildBig(wine, "many.big", 'w', round));
+        } else {
+            manyWineArcon.push_back(RebuildBig(wine, "many.big", 'w', round));
+            manyArcon.push_back(RebuildBig(native, "many.big", 'n', round));
+            manyWinePictor.push_back(RebuildFsh(wine, "many.fsh", 'w', round));
+            manyPictor.push_back(RebuildFsh(native, "many.fsh", 'n', round));
+        }
         if (!AllPositive({&manyPictor, &manyWinePictor, &manyArcon, &manyWineArcon})) return 1;
     }
     std::printf("wine_vs_native_pictor_rebuild_65536_entries: ratio %.2f (expected <= 3; Pictor.exe %.3f s, pictor "
