@@ -31,6 +31,9 @@ bool CBigFile::Export(const char* pszPattern) {
         } else if (PlatSameFile(entry.m_szName, m_strPath.c_str())) {
             // Creating the output would empty the archive that the entry is read from.
             pszError = "Can't export into the archive itself";
+        } else if (m_pFileGuard && !m_pFileGuard->BeforeChange(entry.m_szName)) {
+            // What the file holds now could not be kept (the guard says why): it is left as it is.
+            pszError = "Original not kept";
         } else if (FILE* pOut = PlatOpenFile(entry.m_szName, "wb")) {
             // Ranges keep to 32-bit signed offsets, as every copy of the system does.
             const unsigned long long nEnd = static_cast<unsigned long long>(entry.m_nOffset) + entry.m_nSize;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/archive_handle.h"
+#include "common/file_guard.h"
 #include "common/log_list.h"
 #include "platform/files.h"
 
@@ -73,6 +74,9 @@ public:
 
     // Writes every matching entry to a file of its name under the current directory.
     bool Export(const char* pszPattern);
+    // Asked before an export creates or replaces each of its files; a refused file is not written. Null (the
+    // default) asks nobody. Not owned; kept across Open and Close.
+    void SetFileGuard(IFileGuard* pGuard) { m_pFileGuard = pGuard; }
     // Imports each file that pszSource matches under its own name, or, with pszName, the first one under
     // that name; in place when it fits, otherwise queued.
     bool Import(const char* pszSource, const char* pszName);
@@ -104,4 +108,5 @@ private:
     uint32_t m_nDirectoryEnd = 0;  // just past the last record, as found while reading
     int m_nErrorLines = 0;
     CArchiveHandle m_handle;  // the archive's one stream from Open to the end of Close
+    IFileGuard* m_pFileGuard = nullptr;
 };

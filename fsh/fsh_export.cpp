@@ -47,6 +47,9 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
         } else if (PlatSameFile(outPath.c_str(), GetPath())) {
             // Creating the output would empty the archive that the picture is read from.
             std::strncat(line, "Can't export into the archive itself", sizeof(line) - std::strlen(line) - 1);
+        } else if (m_pFileGuard && !m_pFileGuard->BeforeChange(outPath.c_str())) {
+            // What the file holds now could not be kept (the guard says why): it is left as it is.
+            std::strncat(line, "Original not kept", sizeof(line) - std::strlen(line) - 1);
         } else if (FILE* pOut = PlatOpenFile(outPath.c_str(), "w+b")) {
             bool bOk = pEntry->m_nSize >= 0 &&
                        CopyStreamRange(pOut, m_handle.Stream(), pEntry->m_nOffset, pEntry->m_nSize, block);

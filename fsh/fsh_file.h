@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/archive_handle.h"
+#include "common/file_guard.h"
 #include "fsh/fsh_report.h"
 #include "platform/files.h"
 
@@ -65,6 +66,9 @@ public:
     void ReportLine(const char* pszText, bool bError) const;
 
     bool Export(const char* pszIdPattern, const char* pszFileName);
+    // Asked before an export creates or replaces each of its files; a refused file is not written. Null (the
+    // default) asks nobody. Not owned; kept across Open and Close.
+    void SetFileGuard(IFileGuard* pGuard) { m_pFileGuard = pGuard; }
     bool Import(const char* pszFilePattern, const char* pszIdPattern);
     bool CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_t nOffset, int32_t nSize);
     // Appends to the queue; false (and nothing queued) for a missing or empty ID, a missing path, or a path
@@ -93,4 +97,5 @@ private:
     // Distinct offsets in ascending order: the picture sizes follow from them by binary search.
     std::vector<int32_t> m_sortedOffsets;
     CArchiveHandle m_handle;
+    IFileGuard* m_pFileGuard = nullptr;
 };

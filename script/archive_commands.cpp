@@ -1,7 +1,8 @@
 // archive_commands.cpp: the command lines of the FSH tool (Pictor) and the BIG tool (Arcon), carried out with
 // the archive objects instead of starting the tools. Each line opens, uses and closes its own objects, so an
 // import queue never outlives the line and an archive is rebuilt at most once per line. An archive opened to
-// be changed is first shown to the file guard, which may keep its original.
+// be changed is first shown to the file guard, which may keep its original; an export shows it each file it
+// writes.
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +10,7 @@
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_report.h"
+#include "script/file_guard.h"
 #include "script/script_engine.h"
 
 namespace {
@@ -58,7 +60,9 @@ void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
     }
     if (IsSwitch(pszSwitch, "/e")) {
         if (nTokens < 4) return;
+        CEngineOutputGuard guard(*this);
         CFshFile archive;
+        archive.SetFileGuard(&guard);
         if (archive.Open(ppszTokens[2], kFshModeExport))
             archive.Export(ppszTokens[3], nTokens >= 5 ? ppszTokens[4] : nullptr);
         archive.Close();
@@ -95,7 +99,9 @@ void CScriptEngine::CmdArcon(char** ppszTokens, int32_t nTokens) {
     if (IsSwitch(pszSwitch, "/l")) return;  // listing is not carried out
     if (IsSwitch(pszSwitch, "/e")) {
         if (nTokens < 4) return;
+        CEngineOutputGuard guard(*this);
         CBigFile archive;
+        archive.SetFileGuard(&guard);
         if (!archive.Open(pszArchive, kBigModeExport)) return;
         for (int32_t i = 3; i < nTokens; ++i) archive.Export(ppszTokens[i]);
         archive.Close();

@@ -17,3 +17,8 @@ bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
     Log(szLine);
     return false;
 }
+
+bool CEngineOutputGuard::BeforeChange(const char* pszPath) {
+    // An export creates its file where none is, or replaces the one that is there.
+    return m_engine.GuardChange(pszPath, true);
+}

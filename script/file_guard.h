@@ -1,13 +1,17 @@
-// file_guard.h: the one call that a command makes before it changes, replaces, removes or creates a file, so
-// that the file's state before the first patch can be kept. The engine has no guard unless its owner installs
-// one; without it every command behaves as it always did.
+// file_guard.h: the engine's side of the guard (common/file_guard.h). The engine has no guard unless its owner
+// installs one; without it every command behaves as it always did.
 #pragma once
+#include "common/file_guard.h"
 
-class IFileGuard {
+class CScriptEngine;
+
+// What an archive object is given for the files it writes itself (an export): the engine's guard, with the
+// engine's error line when the original cannot be kept.
+class CEngineOutputGuard : public IFileGuard {
 public:
-    virtual ~IFileGuard() = default;
-    // pszPath is the name as the command uses it, relative to the current directory; the file may not exist
-    // yet (a COPY or MOVE creating it). False when the file's state could not be kept: the command must then
-    // leave the file alone.
-    virtual bool BeforeChange(const char* pszPath) = 0;
+    explicit CEngineOutputGuard(CScriptEngine& engine) : m_engine(engine) {}
+    bool BeforeChange(const char* pszPath) override;
+
+private:
+    CScriptEngine& m_engine;
 };

@@ -91,8 +91,8 @@ TEST(PathBelowFolder, TheSameFolderThroughALink) {
 }
 
 // A program folder "prog" with the patch folder prog\Teams\A, where the scripts run, and a game folder "game"
-// holding data\game.dat, data\other.dat, data\faces.fsh (ab12, cd34 of 16 bytes) and data\data.big (a.dat,
-// b.dat of 8 bytes). The patch brings new.dat, pic16 and pic40 (a picture in place, one for a rebuild),
+// holding data\game.dat, data\other.dat, data\a.dat, data\faces.fsh (ab12, cd34 of 16 bytes) and data\data.big
+// (a.dat, b.dat of 8 bytes). The patch brings new.dat, pic16 and pic40 (a picture in place, one for a rebuild),
 // src.fsh (cd34), small.dat and large.dat (a BIG entry in place, one for a rebuild).
 class OriginalsTest : public ::testing::Test {
 protected:
@@ -107,6 +107,7 @@ protected:
             ASSERT_TRUE(PlatMakeDir(folder.c_str())) << folder;
         WriteFileText(m_game + "\\data\\game.dat", "GAME");
         WriteFileText(m_game + "\\data\\other.dat", "OTHER");
+        WriteFileText(m_game + "\\data\\a.dat", "GAME A");
         FshFixture faces;
         faces.entries = {{"ab12", 32, FshPicture(16, 1)}, {"cd34", 48, FshPicture(16, 2)}};
         ASSERT_TRUE(WriteFshBytes(m_game + "\\data\\faces.fsh", BuildFsh(faces)));
@@ -185,9 +186,15 @@ const KeepCase kKeepCases[] = {
     {"Pictor cd34 src.fsh ab12 {g}\\data\\faces.fsh", {"data/faces.fsh"}, ""},
     {"Arcon /i {g}\\data\\data.big small.dat", {"data/data.big"}, ""},
     {"Arcon /is {g}\\data\\data.big large.dat a.dat b.dat", {"data/data.big"}, ""},
+    // An export writes files of its own: one over a game file keeps it, one where none was is listed.
+    {"Pictor /e {g}\\data\\faces.fsh ab12 {g}\\data\\game.dat", {"data/game.dat"}, ""},
+    {"Pictor /e {g}\\data\\faces.fsh ab12 {G}\\data\\fresh.dat", {}, "data\\fresh.dat\r\n"},
+    {"CD {g}\\data\r\nArcon /e data.big *.dat", {"data/a.dat"}, "data\\b.dat\r\n"},
+    {"CD {g}\\data\r\nArcon /e data.big a.dat\r\nArcon /e data.big a.dat", {"data/a.dat"}, ""},
     // Outside the game folder nothing is kept.
     {"COPY new.dat copy.dat\r\nDEL copy.dat\r\nCOPY new.dat ..\\..\\outside.dat", {}, ""},
     {"Pictor /i src.fsh cd34 pic16", {}, ""},
+    {"Pictor /e {g}\\data\\faces.fsh ab12 out.bin\r\nArcon /e {g}\\data\\data.big a.dat", {}, ""},
 };
 
 TEST_F(OriginalsTest, EachKindOfCommandKeepsTheFileAsItWasBeforeTheFirstChange) {
@@ -195,7 +202,8 @@ TEST_F(OriginalsTest, EachKindOfCommandKeepsTheFileAsItWasBeforeTheFirstChange) 
         SCOPED_TRACE(c.script);
         fs::remove_all(FsPath(Originals()));
         for (const auto& [relative, bytes] : m_gameBefore) WriteFileText(m_game + "/" + relative, bytes);
-        fs::remove(FsPath(m_game + "\\data\\fresh.dat"));
+        for (const auto& [relative, bytes] : TakeSnapshot(m_game))
+            if (!m_gameBefore.count(relative)) fs::remove(FsPath(m_game + "/" + relative));
         WriteFileText(m_patch + "\\new.dat", "NEW");
         EXPECT_EQ(RunScript(c.script), Lines{});
         Snapshot expected;
@@ -273,6 +281,53 @@ TEST_F(OriginalsTest, AFailureToKeepStopsTheCommandBeforeTheGameFileIsTouched) {
             EXPECT_TRUE(PlatFileExists((m_patch + "\\new.dat").c_str()));
         }
     }
+}
+
+TEST_F(OriginalsTest, AFailureToKeepLeavesTheExportedFileAloneWithTheExportsLine) {
+    struct {
+        const char* script;
+        Lines lines;
+    } cases[] = {
+        {"Pictor /e {g}\\data\\faces.fsh ab12 {g}\\data\\game.dat",
+         {"Error: Can't keep the original of ..\\..\\..\\game\\data\\game.dat",
+          "Exporting ..\\..\\..\\game\\data\\game.dat... (16 Bytes)Original not kept"}},
+        {"Pictor /e {g}\\data\\faces.fsh ab12 {g}\\data\\fresh.dat",
+         {"Error: Can't keep the original of ..\\..\\..\\game\\data\\fresh.dat",
+          "Exporting ..\\..\\..\\game\\data\\fresh.dat... (16 Bytes)Original not kept"}},
+        {"CD {g}\\data\r\nArcon /e data.big *.dat",
+         {"Error: Can't keep the original of a.dat", "Exporting a.dat... (8 Bytes)Original not kept",
+          "Error: Can't keep the original of b.dat", "Exporting b.dat... (8 Bytes)Original not kept"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        // No folder for the copies nor for the list, as on a full disk or a read-only program folder.
+        fs::remove_all(FsPath(Originals()));
+        WriteFileText(Originals(), "in the way");
+        EXPECT_EQ(RunScript(c.script), c.lines);
+        EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
+    }
+}
+
+TEST_F(OriginalsTest, AFileAnExportCreatedIsRemovedByTheRestoreAndNeverKept) {
+    // The demo's pattern: an entry exported into the game folder, imported elsewhere, the copy deleted.
+    EXPECT_EQ(RunScript("CD {g}\\data\r\nArcon /e data.big b.dat\r\nPictor /e faces.fsh ab12 fresh.dat\r\n"
+                        "Arcon /i data.big b.dat\r\nDEL b.dat"),
+              Lines{});
+    EXPECT_EQ(Kept(), (Snapshot{{"data/data.big", GameFile("data/data.big")}}));
+    EXPECT_EQ(CreatedList(), "data\\b.dat\r\ndata\\fresh.dat\r\n");
+    // A later switch deletes and overwrites what the first created: neither is a game file to keep.
+    EXPECT_EQ(RunScript("DEL {g}\\data\\fresh.dat\r\nPictor /e {g}\\data\\faces.fsh cd34 {g}\\data\\b.dat"),
+              Lines{});
+    EXPECT_EQ(Kept(), (Snapshot{{"data/data.big", GameFile("data/data.big")}}));
+    EXPECT_EQ(CreatedList(), "data\\b.dat\r\ndata\\fresh.dat\r\n");
+
+    CLogRecorder log;
+    COriginalsCount done;
+    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\data.big", "Removed: data\\b.dat",
+                                  "Original game files put back: 1, removed: 1"}));
+    EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
+    EXPECT_FALSE(PlatFileExists(Originals().c_str()));
 }
 
 TEST_F(OriginalsTest, RestorePutsBackRemovesCreatedAndEmptiesOriginals) {

@@ -2,6 +2,7 @@
 // ends the command with its line while every file stays as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -30,17 +31,19 @@ Snapshot TakeSnapshot() {
     return files;
 }
 
-// Records each call with what the file held at that moment ("<none>" when missing); refuses when asked to.
+// Records each call with what the file held at that moment ("<none>" when missing); refuses when asked to,
+// every name or the named ones.
 class CGuardRecorder : public IFileGuard {
 public:
     bool BeforeChange(const char* pszPath) override {
         m_calls.emplace_back(pszPath);
         m_seen.push_back(PlatFileExists(pszPath) ? ReadFileString(pszPath) : "<none>");
-        return !m_bRefuse;
+        return !m_bRefuse && std::find(m_refused.begin(), m_refused.end(), pszPath) == m_refused.end();
     }
     std::vector<std::string> m_calls;
     std::vector<std::string> m_seen;
     bool m_bRefuse = false;
+    std::vector<std::string> m_refused;
 };
 
 struct GuardCase {
@@ -86,12 +89,52 @@ const GuardCase kCases[] = {
     {"Pictor /i missing.fsh ab12 pic16", {}},
     {"Pictor /c faces.fsh ab12 src.fsh cd34", {"faces.fsh"}},
     {"Pictor cd34 src.fsh ab12 faces.fsh", {"faces.fsh"}},
-    {"Pictor /e faces.fsh ab12 out.bin", {}},
     {"Arcon /i data.big a.dat", {"data.big"}},
     {"Arcon /is data.big large.dat a.dat b.dat", {"data.big"}},
     {"Arcon /is data.big small.dat a.dat", {"data.big"}},
     {"Arcon /i missing.big a.dat", {}},
     {"MD sub", {}},
+};
+
+// An export asks about each file it writes, entry by entry, and goes on after a refusal: a refused file is
+// left alone with the guard's line and the export's own flagged line for it, as for its other failed entries.
+struct ExportCase {
+    const char* script;
+    std::vector<std::string> calls;
+    Lines refusedLines;  // the log when every file is refused
+};
+
+const ExportCase kExportCases[] = {
+    {"Pictor /e faces.fsh ab12 out.bin",
+     {"out.bin"},
+     {"Error: Can't keep the original of out.bin", "Exporting out.bin... (16 Bytes)Original not kept"}},
+    {"Pictor /e faces.fsh ab12 game.dat",
+     {"game.dat"},
+     {"Error: Can't keep the original of game.dat", "Exporting game.dat... (16 Bytes)Original not kept"}},
+    {"Pictor /e faces.fsh ???? x????.bin",
+     {"xab12.bin", "xcd34.bin"},
+     {"Error: Can't keep the original of xab12.bin", "Exporting xab12.bin... (16 Bytes)Original not kept",
+      "Error: Can't keep the original of xcd34.bin", "Exporting xcd34.bin... (16 Bytes)Original not kept"}},
+    // Every picture into one file: each write of it is asked about (the guard keeps only the first state).
+    {"Pictor /e faces.fsh * game.dat",
+     {"game.dat", "game.dat"},
+     {"Error: Can't keep the original of game.dat", "Exporting game.dat... (16 Bytes)Original not kept",
+      "Error: Can't keep the original of game.dat", "Exporting game.dat... (16 Bytes)Original not kept"}},
+    {"Arcon /e data.big *.dat",
+     {"a.dat", "b.dat"},
+     {"Error: Can't keep the original of a.dat", "Exporting a.dat... (8 Bytes)Original not kept",
+      "Error: Can't keep the original of b.dat", "Exporting b.dat... (8 Bytes)Original not kept"}},
+    {"Arcon /e data.big b.dat none.dat a.dat",
+     {"b.dat", "a.dat"},
+     {"Error: Can't keep the original of b.dat", "Exporting b.dat... (8 Bytes)Original not kept",
+      "Error: Can't keep the original of a.dat", "Exporting a.dat... (8 Bytes)Original not kept"}},
+    // What is not written is not asked about: an archive that is missing, no match, the archive itself.
+    {"Pictor /e missing.fsh ab12 out.bin", {}, {}},
+    {"Pictor /e faces.fsh zz99 out.bin", {}, {}},
+    {"Pictor /e faces.fsh ab12 faces.fsh",
+     {},
+     {"Exporting faces.fsh... (16 Bytes)Can't export into the archive itself"}},
+    {"Arcon /e missing.big a.dat", {}, {}},
 };
 
 class FileGuard : public ::testing::Test {
@@ -123,6 +166,65 @@ TEST_F(FileGuard, EachChangingCommandAsksFirstWithTheFileAsItWas) {
             EXPECT_EQ(guard.m_seen[i], it == before.end() ? "<none>" : it->second) << guard.m_calls[i];
         }
     }
+}
+
+TEST_F(FileGuard, AnExportAsksForEachFileWithTheFileAsItWas) {
+    for (const ExportCase& c : kExportCases) {
+        SCOPED_TRACE(c.script);
+        CTempDir dir;
+        WriteFixture();
+        const Snapshot before = TakeSnapshot();
+        CScriptHarness harness;
+        CGuardRecorder guard;
+        harness.m_engine.m_pFileGuard = &guard;
+        EXPECT_TRUE(harness.RunText(std::string(c.script) + "\r\n", "t.bat"));
+        EXPECT_EQ(guard.m_calls, c.calls);
+        // Only the first write of a file meets it as it was before the command.
+        std::vector<std::string> asked;
+        for (size_t i = 0; i < guard.m_calls.size(); ++i) {
+            if (std::find(asked.begin(), asked.end(), guard.m_calls[i]) != asked.end()) continue;
+            asked.push_back(guard.m_calls[i]);
+            const auto it = before.find(guard.m_calls[i]);
+            EXPECT_EQ(guard.m_seen[i], it == before.end() ? "<none>" : it->second) << guard.m_calls[i];
+        }
+        // Asked is written: every file the guard was told of holds its entry now.
+        for (const std::string& name : asked) EXPECT_TRUE(PlatFileExists(name.c_str())) << name;
+    }
+}
+
+TEST_F(FileGuard, AnExportLeavesEachRefusedFileAloneWithItsLines) {
+    for (const ExportCase& c : kExportCases) {
+        SCOPED_TRACE(c.script);
+        CTempDir dir;
+        WriteFixture();
+        WriteFileText("t.bat", std::string(c.script) + "\r\n");
+        const Snapshot before = TakeSnapshot();
+        CScriptHarness harness;
+        CGuardRecorder guard;
+        guard.m_bRefuse = true;
+        harness.m_engine.m_pFileGuard = &guard;
+        EXPECT_TRUE(harness.RunText(std::string(c.script) + "\r\n", "t.bat"));
+        EXPECT_EQ(guard.m_calls, c.calls);
+        EXPECT_EQ(harness.m_log.m_lines, c.refusedLines);
+        EXPECT_EQ(TakeSnapshot(), before);
+    }
+}
+
+TEST_F(FileGuard, AnExportWritesTheFilesThatAreNotRefused) {
+    CTempDir dir;
+    WriteFixture();
+    CScriptHarness harness;
+    CGuardRecorder guard;
+    guard.m_refused = {"a.dat"};
+    harness.m_engine.m_pFileGuard = &guard;
+    EXPECT_TRUE(harness.RunText("Arcon /e data.big a.dat b.dat\r\nPictor /e faces.fsh ???? ????.bin\r\n"));
+    EXPECT_EQ(guard.m_calls, (Lines{"a.dat", "b.dat", "ab12.bin", "cd34.bin"}));
+    EXPECT_EQ(harness.m_log.m_lines,
+              (Lines{"Error: Can't keep the original of a.dat", "Exporting a.dat... (8 Bytes)Original not kept"}));
+    EXPECT_EQ(ReadFileString("a.dat"), "A");
+    EXPECT_EQ(ReadFileBytes("b.dat"), PatternBytes(8, 2));
+    EXPECT_EQ(ReadFileBytes("ab12.bin"), FshPicture(16, 1));
+    EXPECT_EQ(ReadFileBytes("cd34.bin"), FshPicture(16, 2));
 }
 
 TEST_F(FileGuard, ARefusalEndsTheCommandWithItsLineAndTouchesNothing) {
