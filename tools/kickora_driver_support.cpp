@@ -5,11 +5,9 @@
 #include <cstring>
 
 #include "tests/support/fsh_writer.h"
+#include "tools/user_file_record.h"
 
 namespace {
-constexpr int kRecordSize = 280;
-constexpr int kNameOffsets[3] = {16, 82, 148};
-constexpr int kSlots = 30;
 constexpr UINT kTimeoutMs = 5000;
 // The archive that the patch scripts import into: one 16-byte picture for the home and one for the away patch.
 constexpr const char* kArchive = "faces.fsh";
@@ -91,13 +89,6 @@ void SetTimeFromNow(const std::string& path, int nShiftSeconds) {
     now.dwLowDateTime = time.LowPart, now.dwHighDateTime = time.HighPart;
     SetFileTime(h, nullptr, nullptr, &now);
     CloseHandle(h);
-}
-
-void PutName(Bytes& data, size_t pos, const std::string& name) {
-    for (size_t i = 0; i < 19; ++i) {
-        data[pos + 2 * i] = static_cast<uint8_t>(i < name.size() ? name[i] : ' ');
-        data[pos + 2 * i + 1] = 0;
-    }
 }
 
 // Kickora reads the game folder from the registry once, at start. All cases share the prefix, so the value is
@@ -267,7 +258,7 @@ void MakeFixture(CCase& c) {
     archive.entries.push_back({"aw01", std::nullopt, BytesOf(Picture("original-away"))});
     WriteFshBytes(Join(c.game, kArchive), BuildFsh(archive));
 
-    if (s.bUserFile) WriteBytes(Join(Join(c.game, "user"), "Fifa01"), Bytes(kRecordSize * kSlots, 0));
+    if (s.bUserFile) WriteBytes(Join(Join(c.game, "user"), "Fifa01"), Bytes(UserFileSize(), 0));
     if (s.nSaveSlot >= 0) SaveGame(c, s.nSaveSlot, "Arsenal", "Chelsea", "Premier");
 }
 
@@ -276,9 +267,7 @@ void SaveGame(CCase& c, int nSlot, const std::string& home, const std::string& a
     const std::string user = Join(Join(c.game, "user"), "Fifa01");
     Bytes data;
     ReadBytes(user, data);
-    data.resize(kRecordSize * kSlots, 0);
-    const std::string names[3] = {home, away, division};
-    for (int i = 0; i < 3; ++i) PutName(data, static_cast<size_t>(nSlot * kRecordSize + kNameOffsets[i]), names[i]);
+    PutMatchNames(data, nSlot, home, away, division);
     char szSave[32];
     std::snprintf(szSave, sizeof(szSave), "game00%.2d.01", nSlot);
     const std::string save = Join(Join(c.game, "user"), szSave);

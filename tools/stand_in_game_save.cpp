@@ -4,14 +4,14 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include "core/patcher.h"
+#include "tools/user_file_record.h"
+
 namespace {
-constexpr int kSlots = 30;
-constexpr long kRecordSize = 280;
-constexpr long kNameOffsets[3] = {16, 82, 148};
-constexpr size_t kNameChars = 19;
 constexpr const char* kUserFile = "user\\Fifa01";
 
 std::string SaveGamePath(int nSlot) {
@@ -23,7 +23,7 @@ std::string SaveGamePath(int nSlot) {
 int OldestSlot() {
     int nOldest = 0;
     ULONGLONG nOldestTime = ~0ULL;
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kSaveSlots; ++i) {
         WIN32_FILE_ATTRIBUTE_DATA data;
         if (!GetFileAttributesExA(SaveGamePath(i).c_str(), GetFileExInfoStandard, &data)) continue;
         const ULONGLONG nTime =
@@ -33,15 +33,7 @@ int OldestSlot() {
     return nOldest;
 }
 
-// A name as the game stores it: 19 two-byte characters, padded with blanks.
-void PutName(std::vector<char>& data, size_t nPos, const std::string& name) {
-    for (size_t i = 0; i < kNameChars; ++i) {
-        data[nPos + 2 * i] = i < name.size() ? name[i] : ' ';
-        data[nPos + 2 * i + 1] = 0;
-    }
-}
-
-bool WriteAll(const std::string& path, const std::vector<char>& data) {
+bool WriteAll(const std::string& path, const std::vector<uint8_t>& data) {
     FILE* pFile = std::fopen(path.c_str(), "wb");
     if (!pFile) return false;
     const bool bOk = std::fwrite(data.data(), 1, data.size(), pFile) == data.size();
@@ -53,14 +45,13 @@ int SaveMatch(const CMatch& match) {
     const int nSlot = OldestSlot();
     const std::string text =
         "FIFA 2001 save game: " + match.home + " v " + match.away + " (" + match.division + ")\r\n";
-    if (!WriteAll(SaveGamePath(nSlot), std::vector<char>(text.begin(), text.end()))) return -1;
+    if (!WriteAll(SaveGamePath(nSlot), std::vector<uint8_t>(text.begin(), text.end()))) return -1;
 
-    std::vector<char> data(static_cast<size_t>(kSlots * kRecordSize), 0);
+    std::vector<uint8_t> data(UserFileSize(), 0);
     if (FILE* pFile = std::fopen(kUserFile, "rb")) {
         std::fread(data.data(), 1, data.size(), pFile);
         std::fclose(pFile);
     }
-    const std::string names[3] = {match.home, match.away, match.division};
-    for (int i = 0; i < 3; ++i) PutName(data, static_cast<size_t>(nSlot * kRecordSize + kNameOffsets[i]), names[i]);
+    if (!PutMatchNames(data, nSlot, match.home, match.away, match.division)) return -1;
     return WriteAll(kUserFile, data) ? nSlot : -1;
 }
