@@ -2,7 +2,7 @@
 # lay-out.sh <windows build> <demo folder> [<linux build>]: lays out the demo's folders from the source and a
 # 32-bit Windows build: the game folder "FIFA 2001" with the stand-in game as Fifa2001.exe, and Kickora's
 # program folder inside it with the programs, the sound, the help files and the patch scripts of tools/demo.
-# The demo driver adds the game's data. With a Linux build, "show-archives" lists the game's archives with its
+# The demo driver adds the game's data. KICKORA_PROGRAMS (below) lays it out with a release's programs. With a Linux build, "show-archives" lists the game's archives with its
 # native pictor and arcon for the demo; without one it says that it cannot. Run from the source folder.
 set -euo pipefail
 windows=$1 demo=$2 linux=${3:-}
@@ -12,9 +12,15 @@ app=$game/Kickora
 # A fresh world every time; a Wine prefix in the demo folder stays, it takes a while to make.
 rm -rf "$game" "$demo/shots" "$demo"/game.log* "$demo"/archives.txt*
 mkdir -p "$app" "$demo/shots"
+# KICKORA_PROGRAMS names a folder that holds the shipped files side by side (an unpacked release) to take them
+# from instead of the build; the stand-in game always comes from the build.
 for file in ui/Kickora.exe pictor/Pictor.exe arcon/Arcon.exe ui/Ok.wav ui/Kickora_en.chm ui/Kickora_de.chm \
             ui/Kickora_sp.chm; do
-  cp "$windows/$file" "$app/"
+  if [ -n "${KICKORA_PROGRAMS:-}" ]; then
+    cp "$KICKORA_PROGRAMS/$(basename "$file")" "$app/"
+  else
+    cp "$windows/$file" "$app/"
+  fi
 done
 cp "$windows/tools/stand_in_game.exe" "$game/Fifa2001.exe"
 # Patch scripts with CR LF, as they are on Windows: the interpreter takes the byte before each LF as the CR.

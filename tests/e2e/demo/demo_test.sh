@@ -3,9 +3,11 @@
 # exit status: each switch shows the patches of its match), the game's archives must end as the second match
 # wants them: Leeds' kit and crest in, Chelsea's away kit and crest from the first match out again, the game's
 # own away kit back for Bradford (Neutral), the Premier ball kept; and there is a screenshot of each switch.
-# Usage: demo_test.sh <source folder> <windows build folder> <demo folder>
+# Usage: demo_test.sh <source folder> <windows build folder> <demo folder> [<folder of the shipped programs>]
+# With the last folder (an unpacked release) the demo runs Kickora, Pictor, Arcon, Ok.wav and the help from there.
 set -euo pipefail
 src=$1; build=$(cd "$2" && pwd -P); demo=$3
+[ -z "${4:-}" ] || export KICKORA_PROGRAMS=$(cd "$4" && pwd -P)
 fail=0
 problem() { echo "FAIL: $*"; fail=1; }
 
