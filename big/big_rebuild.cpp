@@ -1,18 +1,17 @@
-// big_rebuild.cpp: applies the import queue by writing the whole archive anew beside the old one:
-//   header (big-endian) | directory records | 2 zero bytes | first entry's data (unaligned) | 1-8 zero bytes
-//   | each further entry's data, starting at a multiple of 8, followed by 1-8 zero bytes (8 when aligned).
-// The new file replaces the archive in one atomic step only when every byte of it was written; otherwise the
-// old archive stays as it was.
+// big_rebuild.cpp: applies the import queue by writing the whole archive anew beside the old one, in the layout
+// of big/big_format.h: the first entry's data starts right after the directory's 2 zero bytes (unaligned), each
+// further one on a multiple of 8. The new file replaces the archive in one atomic step only when every byte of
+// it was written; otherwise the old archive stays as it was.
 #include <cstdio>
 #include <cstring>
 
 #include "big/big_file.h"
-#include "big/big_io.h"
 #include "common/byte_reader.h"
 #include "common/file_range.h"
 #include "common/path.h"
 #include "common/replacement_file.h"
 #include "common/stream_copy.h"
+#include "common/text.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ struct NewEntry {
 };
 
 uint32_t PaddingAfter(uint64_t nPos) {
-    return static_cast<uint32_t>(8 - nPos % 8);
+    return static_cast<uint32_t>(kBigAlign - nPos % kBigAlign);
 }
 
 // A queued file is read through one open of its own.
@@ -41,7 +40,7 @@ bool CopyQueuedFile(FILE* pOut, const char* pszPath, uint32_t nSize, CCopyBlock&
 
 bool CBigFile::Rebuild() {
     if (!m_bOpen) return false;
-    char line[1024];
+    char line[kLineSize];
 
     std::vector<NewEntry> entries;
     for (const auto& pOld : m_ppEntries) {
@@ -56,9 +55,9 @@ bool CBigFile::Rebuild() {
     // Lay the archive out before writing anything: an unreadable queued file or an archive that 32-bit
     // offsets cannot address is refused while the old one is still untouched.
     uint64_t nPos = kBigHeaderSize;
-    for (const NewEntry& e : entries) nPos += 8 + std::strlen(e.pszName) + 1;
+    for (const NewEntry& e : entries) nPos += kBigRecordNameOffset + std::strlen(e.pszName) + 1;
     const uint64_t nDirEnd = nPos;
-    nPos += 2;
+    nPos += kBigDirectoryGap;
     for (NewEntry& e : entries) {
         if (e.pQueued) {
             if (!MeasureRangeSource(e.pQueued->m_szPath, &e.nSize)) {
@@ -96,20 +95,20 @@ bool CBigFile::Rebuild() {
     std::setvbuf(pOut, buffer.data(), _IOFBF, buffer.size());
     ReportLine("Rebuilding file...", false);
 
-    std::vector<uint8_t> head(static_cast<size_t>(nDirEnd) + 2, 0);
-    std::memcpy(head.data(), kBigMagic, sizeof(kBigMagic));
-    StoreBe32(&head[4], nArchiveSize);
-    StoreBe32(&head[8], static_cast<uint32_t>(entries.size()));
-    StoreBe32(&head[12], static_cast<uint32_t>(nDirEnd));
+    std::vector<uint8_t> head(static_cast<size_t>(nDirEnd) + kBigDirectoryGap, 0);
+    std::memcpy(&head[kBigMagicOffset], kBigMagic, sizeof(kBigMagic));
+    StoreBe32(&head[kBigArchiveSizeOffset], nArchiveSize);
+    StoreBe32(&head[kBigCountOffset], static_cast<uint32_t>(entries.size()));
+    StoreBe32(&head[kBigDirEndOffset], static_cast<uint32_t>(nDirEnd));
     size_t nRecord = kBigHeaderSize;
     for (const NewEntry& e : entries) {
-        StoreBe32(&head[nRecord], e.nOffset);
-        StoreBe32(&head[nRecord + 4], e.nSize);
+        StoreBe32(&head[nRecord + kBigRecordOffsetField], e.nOffset);
+        StoreBe32(&head[nRecord + kBigRecordSizeField], e.nSize);
         const size_t nLen = std::strlen(e.pszName);
-        std::memcpy(&head[nRecord + 8], e.pszName, nLen);
-        nRecord += 8 + nLen + 1;
+        std::memcpy(&head[nRecord + kBigRecordNameOffset], e.pszName, nLen);
+        nRecord += kBigRecordNameOffset + nLen + 1;
     }
-    std::fwrite(head.data(), 1, head.size(), pOut);
+    bool bWriteOk = std::fwrite(head.data(), 1, head.size(), pOut) == head.size();
 
     const char* pszFailed = nullptr;
     CCopyBlock block;
@@ -131,10 +130,10 @@ bool CBigFile::Rebuild() {
             std::snprintf(line, sizeof(line), "Importing queued file %s", e.pszName);
             ReportLine(line, false);
         }
-        WriteZeros(pOut, PaddingAfter(static_cast<uint64_t>(e.nOffset) + e.nSize));
+        bWriteOk = WriteZeros(pOut, PaddingAfter(static_cast<uint64_t>(e.nOffset) + e.nSize)) && bWriteOk;
     }
 
-    const bool bWritten = !pszFailed && output.Finish();
+    const bool bWritten = !pszFailed && bWriteOk && output.Finish();
     if (pszFailed) {
         std::snprintf(line, sizeof(line), "Error importing %s", pszFailed);
     } else if (!bWritten) {

@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "common/archive_handle.h"
-#include "fsh/fsh_report.h"
+#include "common/report_route.h"
 #include "platform/files.h"
 
 // Access modes of Open; recorded only.
 constexpr int kFshModeRead = 1;
 constexpr int kFshModeExport = 2;
 constexpr int kFshModeModify = 3;
+
+// The log list of the GUI program's reports; null until the script command sets it.
+extern ILogList* g_pFshLog;
+// Where the FSH archive objects' lines go; the console tool chooses the console style at start.
+extern CReportRoute g_fshReport;
 
 // The 16 header bytes, numbers in host order.
 struct FshHeader {
@@ -63,6 +68,8 @@ public:
     int FindMatch(const char* pszPattern, int nStart) const;
 
     void ReportLine(const char* pszText, bool bError) const;
+    // Flagged lines reported over the object's life.
+    int GetErrorCount() const { return m_report.ErrorCount(); }
 
     bool Export(const char* pszIdPattern, const char* pszFileName);
     bool Import(const char* pszFilePattern, const char* pszIdPattern);
@@ -80,6 +87,8 @@ private:
     bool OverlapsDirectory(const FshEntry& entry) const;
     // Reports a flagged line and answers false when the path cannot be stored whole.
     bool CheckPathLength(const char* pszPath) const;
+    // Reports "File not open" and answers false when no archive is open.
+    bool CheckOpen() const;
     // Reports "Can't open %s for writing" and answers false when the archive was not opened to be changed.
     bool CheckWritable() const;
 
@@ -93,4 +102,6 @@ private:
     // Distinct offsets in ascending order: the picture sizes follow from them by binary search.
     std::vector<int32_t> m_sortedOffsets;
     CArchiveHandle m_handle;
+    // Reporting a line does not change the archive, so const operations report too.
+    mutable CLineReport m_report{g_fshReport};
 };

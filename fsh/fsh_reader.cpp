@@ -8,6 +8,9 @@
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
 
+ILogList* g_pFshLog = nullptr;
+CReportRoute g_fshReport(g_pFshLog);
+
 namespace {
 
 // Reads up to nWant bytes in blocks, so a count that the file cannot back never allocates more than the file
@@ -36,20 +39,26 @@ CFshFile::~CFshFile() {
     Close();
 }
 
+void CFshFile::ReportLine(const char* pszText, bool bError) const {
+    m_report.Line(pszText, bError);
+}
+
 bool CFshFile::CheckPathLength(const char* pszPath) const {
     if (std::strlen(pszPath) < static_cast<size_t>(kMaxPath)) return true;
-    char line[kFshLineSize];
+    char line[kLineSize];
     std::snprintf(line, sizeof(line), "Path too long (over %d characters): %.200s...", kMaxPath - 1, pszPath);
     ReportLine(line, true);
     return false;
 }
 
-bool CFshFile::CheckWritable() const {
-    if (m_handle.CanChange(GetPath())) return true;
-    char line[kFshLineSize];
-    std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
-    ReportLine(line, true);
+bool CFshFile::CheckOpen() const {
+    if (m_bOpen) return true;
+    ReportLine("File not open", true);
     return false;
+}
+
+bool CFshFile::CheckWritable() const {
+    return CanChangeOrReport(m_handle, GetPath(), m_report);
 }
 
 bool CFshFile::Open(const char* pszPathArg, int nMode) {
@@ -60,18 +69,7 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     Close();
     if (!CheckPathLength(pszPath)) return false;
 
-    char line[kFshLineSize];
-    const CArchiveHandle::Result opened = m_handle.Open(pszPath, nMode == kFshModeModify);
-    if (opened == CArchiveHandle::Result::InUse) {
-        std::snprintf(line, sizeof(line), "%s is in use by another program", pszPath);
-        ReportLine(line, true);
-        return false;
-    }
-    if (opened != CArchiveHandle::Result::Ok) {
-        std::snprintf(line, sizeof(line), "Can't open %s for reading", pszPath);
-        ReportLine(line, false);
-        return false;
-    }
+    if (!OpenOrReport(m_handle, pszPath, nMode == kFshModeModify, m_report)) return false;
     FILE* pFile = m_handle.Stream();
 
     // A file shorter than the header leaves the bytes it lacks zero: "SHPI" alone is an empty archive.
@@ -94,6 +92,7 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     if (!bValid) {
         m_handle.Close();
         std::memset(&m_header, 0, sizeof(m_header));
+        char line[kLineSize];
         std::snprintf(line, sizeof(line), "%s is not a valid FSH file", pszPath);
         ReportLine(line, false);
         return false;

@@ -32,8 +32,8 @@ bool WriteHeaderAndDirectory(FILE* pOut, const std::vector<OutputEntry>& entries
     }
     for (size_t i = 0; i < entries.size(); ++i) {
         uint8_t* pRecord = head.data() + kFshHeaderSize + i * kFshRecordSize;
-        std::memcpy(pRecord, entries[i].achId, 4);
-        StoreLe32(pRecord + 4, static_cast<uint32_t>(entries[i].nOffset));
+        std::memcpy(pRecord + kFshRecordIdField, entries[i].achId, 4);
+        StoreLe32(pRecord + kFshRecordOffsetField, static_cast<uint32_t>(entries[i].nOffset));
     }
     return std::fwrite(head.data(), 1, head.size(), pOut) == head.size();
 }
@@ -55,7 +55,7 @@ bool CopyEntry(FILE* pOut, FILE* pArchive, const OutputEntry& out, int64_t nStar
 
 bool CFshFile::Rebuild() {
     if (!m_bOpen) return false;
-    char line[kFshLineSize];
+    char line[kLineSize];
 
     // The archive's entries keep their places; a queued picture replaces the entry that FindId names (the
     // first of equal IDs, as an import in place would), the first queued item for an ID winning. Queued IDs
@@ -112,7 +112,7 @@ bool CFshFile::Rebuild() {
         const int64_t nPadding = kFshAlign - (nPos + (nLength > 0 ? nLength : 0)) % kFshAlign;
         const bool bFits = nLength >= 0 && nPos + nLength + nPadding <= INT32_MAX;
         const bool bCopied =
-            bFits && CopyEntry(pOut, pArchive, out, nStart, nLength, block) && FshWriteZeros(pOut, nPadding);
+            bFits && CopyEntry(pOut, pArchive, out, nStart, nLength, block) && WriteZeros(pOut, nPadding);
         out.nOffset = static_cast<int32_t>(nPos);
         char id[6] = {};
         std::memcpy(id, out.achId, 4);

@@ -8,7 +8,6 @@
 #include "big/big_file.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
-#include "fsh/fsh_report.h"
 #include "script/script_engine.h"
 
 namespace {
