@@ -85,6 +85,8 @@ private:
     uint32_t RoomOf(size_t nIndex, bool* pbLast) const;
     bool OverlapsOtherData(size_t nIndex) const;
     bool ReserveLength(FILE* pArchive, int64_t nLength);
+    // Cuts the file back to nLength after a growth that is not kept.
+    void CutBack(FILE* pArchive, int64_t nLength);
     bool ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFileSize, const char* pszName);
     int FindQueued(const char* pszName) const;
     bool Rebuild();

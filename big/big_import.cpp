@@ -117,13 +117,17 @@ bool CBigFile::ReserveLength(FILE* pArchive, int64_t nLength) {
     bool bOk = SeekStream(pArchive, nOld) && WriteZeros(pArchive, nLength - nOld);
     bOk = bOk && std::fflush(pArchive) == 0 && !std::ferror(pArchive);
     if (!bOk) {
-        std::clearerr(pArchive);
-        PlatSetFileLength(pArchive, nOld);
-        std::clearerr(pArchive);
+        CutBack(pArchive, nOld);
         return false;
     }
     m_handle.SetLength(nLength);
     return true;
+}
+
+void CBigFile::CutBack(FILE* pArchive, int64_t nLength) {
+    std::clearerr(pArchive);
+    if (PlatSetFileLength(pArchive, nLength)) m_handle.SetLength(nLength);
+    std::clearerr(pArchive);
 }
 
 bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFileSize, const char* pszName) {
@@ -154,13 +158,19 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
     }
     // Exactly the size that was measured against the room, even if the file has grown since. The search
     // gives only the low 32 bits of a size: a file of 4 GiB or more must not go in cut to them.
+    // A source that shrank since it was found would be padded with zeros: it fails instead.
     uint32_t nWholeSize = 0;
     const uint64_t nEnd = static_cast<uint64_t>(entry.m_nOffset) + nFileSize;
+    const int64_t nOldLength = m_handle.Length();
     bool bOk = nFileSize <= static_cast<uint32_t>(INT32_MAX) && MeasureRangeSource(pszSourcePath, &nWholeSize) &&
-               ReserveLength(pArchive, static_cast<int64_t>(nEnd)) && SeekStream(pArchive, entry.m_nOffset) &&
-               AppendFileRange(pArchive, pszSourcePath, 0, static_cast<int32_t>(nFileSize));
+               nWholeSize >= nFileSize && ReserveLength(pArchive, static_cast<int64_t>(nEnd));
+    const bool bGrown = bOk && m_handle.Length() > nOldLength;
+    bOk = bOk && SeekStream(pArchive, entry.m_nOffset) &&
+          AppendFileRange(pArchive, pszSourcePath, 0, static_cast<int32_t>(nFileSize));
     // The new size goes into the directory only once the data is there.
     bOk = bOk && std::fflush(pArchive) == 0 && !std::ferror(pArchive);
+    // A copy that failed after the growth leaves the file at its old length: the directory never learnt of it.
+    if (!bOk && bGrown) CutBack(pArchive, nOldLength);
     if (bOk) {
         if (!bLast && nFileSize < nRoom) bOk = WriteZeros(pArchive, nRoom - nFileSize);
         bOk = bOk && WriteBe32At(pArchive, entry.m_nDirPos + kBigRecordSizeField, nFileSize);

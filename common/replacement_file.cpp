@@ -53,7 +53,7 @@ bool CReplacementFile::CreateBeside(const char* pszTarget) {
             continue;
         }
         std::memcpy(m_szTemp, path.c_str(), path.size() + 1);
-        m_pFile = PlatOpenFile(m_szTemp, "w+b");
+        m_pFile = PlatOpenFile(m_szTemp, "wb");
         if (!m_pFile) Discard();
         return m_pFile != nullptr;
     }
@@ -66,7 +66,7 @@ bool CReplacementFile::Create(const char* pszFolder, const char* pszPrefix) {
         m_szTemp[0] = '\0';
         return false;
     }
-    m_pFile = PlatOpenFile(m_szTemp, "w+b");
+    m_pFile = PlatOpenFile(m_szTemp, "wb");
     if (!m_pFile) Discard();
     return m_pFile != nullptr;
 }

@@ -12,7 +12,8 @@ public:
     CReplacementFile(const CReplacementFile&) = delete;
     CReplacementFile& operator=(const CReplacementFile&) = delete;
 
-    // Creates a unique "<prefix><hex>.tmp" in the folder ("" or "." for the current one) and opens it "w+b".
+    // Creates a unique "<prefix><hex>.tmp" in the folder ("" or "." for the current one) and opens it "wb"
+    // (write-only: a readable stream would read back a block at every seek).
     // The target's own folder keeps the final replace on one volume, where it is atomic.
     bool Create(const char* pszFolder, const char* pszPrefix);
     // For a rebuild of pszTarget: "ar~<target's name>~<4 hex digits>.tmp" beside it, so that what a killed run

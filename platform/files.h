@@ -31,6 +31,12 @@ bool PlatGetFileLength(FILE* pFile, int64_t* pnLength);
 // Cuts or extends the stream's file to nLength bytes (extended with zeros).
 bool PlatSetFileLength(FILE* pFile, int64_t nLength);
 
+// Copies nLength bytes of pIn's file from nStart to pOut's position inside the system, where it can (Linux:
+// copy_file_range), without moving them through this process; pOut's buffered writes go first and its position
+// ends past the copy. The number of bytes copied, short only when pIn's file ends early; -1 when the system
+// cannot copy these files so (or failed on the way), with pOut where it was: the caller then copies itself.
+int64_t PlatCopyFileRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength);
+
 // True for a path that names a device (a console, a printer, the null device, a serial port) rather than a
 // file: writing to it cannot go through a temporary file.
 bool PlatIsDevice(const char* pszPath);

@@ -35,10 +35,10 @@ void MakeTeam(CCase& c, const std::string& team, bool bSlowHome) {
     WriteText(Join(folder, "home.pic"), Picture(team + "-home"));
     WriteText(Join(folder, "away.pic"), Picture(team + "-away"));
     std::string home = "@ECHO OFF\r\nECHO install-h " + team + "\r\n";
-    // The slow line: a program that runs about four seconds and then leaves a marker.
+    // The slow line: a program that runs about three seconds and then leaves a marker.
     if (bSlowHome)
         home +=
-            "\"" + Join(c.driverDir, "kickora_driver.exe") + "\" sleep 4000 \"" + Join(c.dir, "slow.done") + "\"\r\n";
+            "\"" + Join(c.driverDir, "kickora_driver.exe") + "\" sleep 3000 \"" + Join(c.dir, "slow.done") + "\"\r\n";
     home += "Pictor /i \"" + archive + "\" hm01 home.pic\r\nECHO install-h " + team + " done\r\n";
     WriteText(Join(folder, "install-h.bat"), home);
     WriteText(Join(folder, "install-a.bat"),
@@ -611,16 +611,18 @@ void Screenshot(CCase& c, HWND hWnd, const std::string& name) {
     // A Unix program, started through Wine; it writes beside and renames, so a file that exists is whole.
     std::string cmd = "/bin/sh -c \"import -window root -crop " + std::string(szGeometry) + " +repage '" + base +
                       ".part.png' && mv '" + base + ".part.png' '" + base + ".png'\"";
+    const std::string done = "Z:" + base + ".png";
+    std::string windowsDone = done;
+    for (char& ch : windowsDone)
+        if (ch == '/') ch = '\\';
+    // The shot of an earlier run would end the wait below before this one is taken.
+    DeleteFileA(windowsDone.c_str());
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessA(nullptr, &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return;
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
-    const std::string done = "Z:" + base + ".png";
-    std::string windowsDone = done;
-    for (char& ch : windowsDone)
-        if (ch == '/') ch = '\\';
     WaitFor([&] { return FileExists(windowsDone); }, 5000);
     SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -37,7 +37,7 @@ struct CSetup {
     bool bRegistry = true;              // the game folder is registered
     int nSaveSlot = -1;                 // a save game of this slot exists at start (Arsenal v Chelsea, Premier)
     bool bUserFile = true;              // the game's user file exists at start
-    bool bSlowHome = false;             // Arsenal's install-h.bat runs a program for about four seconds
+    bool bSlowHome = false;             // Arsenal's install-h.bat runs a program for about three seconds
 };
 
 struct CCase;

@@ -4,12 +4,18 @@
 // Environment:
 //   KICKORA_GAME_RECORD  file to append events to, one per line: "cwd <folder>" at start, "minimised" when
 //                        the window is minimised, "priority <class in hex>" each time another process changes
-//                        the priority class of this one. The program ends when "<that file>.quit" appears.
-// Without a quit request it ends by itself after a minute, so that a failed test never leaves it behind.
+//                        the priority class of this one, "saved slot <n>: <home> v <away> (<division>)" at
+//                        each save of the match panel. The program ends when "<that file>.quit" appears.
+//   KICKORA_GAME_TEAMS   the Teams folder of a Kickora program folder: the window then offers the next match
+//                        to choose and a "Save match" button that saves it as the game does (for the demo).
+// Without a quit request it ends by itself after a minute, so that a failed test never leaves it behind; with
+// the match panel it stays until it is closed or asked to quit, since a person may be trying it out.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+
+#include "tools/stand_in_game_match.h"
 
 namespace {
 constexpr UINT_PTR kLifeTimer = 1;
@@ -54,6 +60,15 @@ LRESULT CALLBACK GameWindowProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lPar
     case WM_SIZE:
         if (wParam == SIZE_MINIMIZED) Record("minimised");
         return 0;
+    case WM_COMMAND: {
+        std::string line;
+        if (OnMatchCommand(hWnd, wParam, &line)) Record(line);
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+        // The match panel's texts on the window's own background.
+        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -67,6 +82,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     char szValue[MAX_PATH];
     const DWORD nLen = GetEnvironmentVariableA("KICKORA_GAME_RECORD", szValue, sizeof(szValue));
     if (nLen > 0 && nLen < sizeof(szValue)) g_record = szValue;
+    char szTeams[MAX_PATH];
+    const DWORD nTeamsLen = GetEnvironmentVariableA("KICKORA_GAME_TEAMS", szTeams, sizeof(szTeams));
+    const bool bMatchPanel = nTeamsLen > 0 && nTeamsLen < sizeof(szTeams);
     char szCwd[MAX_PATH];
     if (GetCurrentDirectoryA(sizeof(szCwd), szCwd)) Record(std::string("cwd ") + szCwd);
 
@@ -80,8 +98,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     HWND hWnd = CreateWindowA("FIFA 2001", "FIFA 2001", WS_OVERLAPPEDWINDOW, 10, 10, 320, 240, nullptr, nullptr,
                               hInstance, nullptr);
     if (!hWnd) return 2;
+    if (bMatchPanel) CreateMatchPanel(hWnd, szTeams);
     ShowWindow(hWnd, SW_SHOWNORMAL);
-    SetTimer(hWnd, kLifeTimer, kLifeMs, nullptr);
+    if (!bMatchPanel) SetTimer(hWnd, kLifeTimer, kLifeMs, nullptr);
     SetTimer(hWnd, kQuitPollTimer, kQuitPollMs, nullptr);
     // The watch runs while the window lives and ends with the process.
     if (HANDLE hWatch = CreateThread(nullptr, 0, PriorityWatch, nullptr, 0, nullptr)) CloseHandle(hWatch);

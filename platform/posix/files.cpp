@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -90,6 +91,35 @@ bool PlatCreateNewFile(const char* pszPath) {
     if (fd < 0) return false;
     close(fd);
     return true;
+}
+
+int64_t PlatCopyFileRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength) {
+#ifdef __linux__
+    // Explicit offsets on both sides: neither descriptor's position moves, so a failure half-way leaves both
+    // streams as they were and the caller's own copy simply writes the range again.
+    if (!pOut || !pIn || nStart < 0 || nLength < 0 || std::fflush(pOut) != 0) return -1;
+    const off_t nOutStart = ftello(pOut);
+    if (nOutStart < 0) return -1;
+    off_t nIn = static_cast<off_t>(nStart), nOut = nOutStart;
+    int64_t nCopied = 0;
+    while (nCopied < nLength) {
+        const size_t nAsk = static_cast<size_t>(std::min<int64_t>(nLength - nCopied, int64_t{1} << 30));
+        const ssize_t n = copy_file_range(fileno(pIn), &nIn, fileno(pOut), &nOut, nAsk, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (n == 0) break;  // pIn's file ends here
+        nCopied += n;
+    }
+    return fseeko(pOut, nOut, SEEK_SET) == 0 ? nCopied : -1;
+#else
+    (void)pOut;
+    (void)pIn;
+    (void)nStart;
+    (void)nLength;
+    return -1;
+#endif
 }
 
 bool PlatFlushToDisk(FILE* pFile) {

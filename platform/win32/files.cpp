@@ -80,6 +80,11 @@ bool PlatGetFileLength(FILE* pFile, int64_t* pnLength) {
     return true;
 }
 
+int64_t PlatCopyFileRange(FILE*, FILE*, int64_t, int64_t) {
+    // Windows copies ranges of files only through the caller's own reads and writes.
+    return -1;
+}
+
 bool PlatSetFileLength(FILE* pFile, int64_t nLength) {
     if (!pFile || nLength < 0 || std::fflush(pFile) != 0) return false;
     return _chsize_s(_fileno(pFile), nLength) == 0;

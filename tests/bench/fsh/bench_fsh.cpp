@@ -1,76 +1,39 @@
 // bench_fsh.cpp: FSH throughput and scaling, each as a ratio against a baseline measured in the same run.
 //  - rebuild of a 256 MiB archive of 4,096 pictures against cp of the same file; both put the copy on disk
 //    (the rebuild must, before it replaces the archive), so the baseline is cp followed by sync of the copy;
-//    the same against cat, a copy through user space;
+//    the same against cat, a copy through user space, and against cp, sync and mv over the archive; and the
+//    rebuild of 256 pictures of 1 MiB against cp;
 //  - open and list of 65,536 entries against 4,096: the derived sizes must not cost more than O(n log n).
 // Usage: bench_fsh SCRATCH_FOLDER
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
+#include "tests/bench/support/bench_support.h"
 #include "tests/support/fsh_writer.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// An archive of n pictures of nPictureSize bytes each, written without holding it in memory.
-bool WriteArchive(const std::string& path, int n, size_t nPictureSize) {
-    FshFixture f;
-    const size_t nDirEnd = 16 + 8 * static_cast<size_t>(n);
-    for (int i = 0; i < n; ++i) {
-        char id[5];
-        std::snprintf(id, sizeof(id), "%04X", i & 0xFFFF);
-        f.entries.push_back({id, static_cast<int32_t>(nDirEnd + static_cast<size_t>(i) * nPictureSize), {}});
-    }
-    f.archiveSize = static_cast<int64_t>(nDirEnd + static_cast<size_t>(n) * nPictureSize);
-    FILE* out = PlatOpenFile(path.c_str(), "wb");
-    if (!out) return false;
-    const FshBytes head = BuildFsh(f);
-    bool ok = std::fwrite(head.data(), 1, head.size(), out) == head.size();
-    for (int i = 0; i < n && ok; ++i) {
-        const FshBytes picture = FshPicture(nPictureSize, static_cast<uint8_t>(i));
-        ok = std::fwrite(picture.data(), 1, picture.size(), out) == picture.size();
-    }
-    return std::fclose(out) == 0 && ok;
-}
 
 double TimeRebuild(const std::string& archive, const std::string& smallFile) {
     CFshFile fsh;
     if (!fsh.Open(archive.c_str(), kFshModeModify)) return -1;
     fsh.QueueImport("new", smallFile.c_str(), 0, 16);
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     fsh.Close();
-    return Seconds(start);
-}
-
-double TimeCommand(const std::string& command) {
-    const Clock::time_point start = Clock::now();
-    if (std::system(command.c_str()) != 0) return -1;
-    return Seconds(start);
+    return SecondsSince(start);
 }
 
 double TimeOpenAndList(const std::string& archive) {
-    double best = 1e9;
-    for (int round = 0; round < 15; ++round) {
-        const Clock::time_point start = Clock::now();
-        CFshFile fsh;
-        if (!fsh.Open(archive.c_str(), kFshModeRead)) return -1;
-        int64_t nTotal = 0;
-        for (int i = fsh.FindMatch("*", 0); i != -1; i = fsh.FindMatch("*", i + 1)) nTotal += fsh.GetRoom(i);
-        fsh.Close();
-        if (nTotal <= 0) return -1;
-        best = std::min(best, Seconds(start));
-    }
-    return best;
+    const BenchClock::time_point start = BenchClock::now();
+    CFshFile fsh;
+    if (!fsh.Open(archive.c_str(), kFshModeRead)) return -1;
+    int64_t nTotal = 0;
+    for (int i = fsh.FindMatch("*", 0); i != -1; i = fsh.FindMatch("*", i + 1)) nTotal += fsh.GetRoom(i);
+    fsh.Close();
+    return nTotal > 0 ? SecondsSince(start) : -1;
 }
 
 }  // namespace
@@ -82,37 +45,58 @@ int main(int argc, char** argv) {
     }
     const std::string dir = std::string(argv[1]) + "/";
     const std::string big = dir + "big.fsh", copy = dir + "copy.fsh", small = dir + "small.bin";
-    if (!WriteArchive(big, 4096, 64 * 1024) || !WriteFshBytes(small, FshPicture(16, 1))) {
+    if (!WriteBenchFsh(big, 4096, 64 * 1024) || !WriteFshBytes(small, FshPicture(16, 1))) {
         std::fprintf(stderr, "bench_fsh: cannot write into %s\n", dir.c_str());
         return 1;
     }
 
-    // Best of three each; the rebuild grows the archive by one small picture per round, which is noise.
-    // cp copies inside the kernel; cat moves the bytes through user space as every copy of ours does, which
-    // tells the cost of the copy path apart from the cost of the rebuild around it.
-    double rebuild = 1e9, cp = 1e9, cat = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const double r = TimeRebuild(big, small);
-        const double c = TimeCommand("cp '" + big + "' '" + copy + "' && sync '" + copy + "'");
-        const double u = TimeCommand("cat '" + big + "' > '" + copy + "' && sync '" + copy + "'");
-        if (r < 0 || c < 0 || u < 0) {
-            std::fprintf(stderr, "bench_fsh: rebuild, cp or cat failed\n");
+    // Medians of alternating rounds; the rebuild grows the archive by one small picture per round, which is
+    // noise. cp copies inside the kernel; cat moves the bytes through user space as every copy of ours does,
+    // which tells the cost of the copy path apart from the cost of the rebuild around it; cp, sync and mv over
+    // the archive is the same work as a rebuild (copy, flush, replace) done by hand.
+    const std::string quotedBig = ShellQuote(big), quotedCopy = ShellQuote(copy);
+    std::vector<double> rebuilds, cps, cats, replaces;
+    for (int round = 0; round < 5; ++round) {
+        rebuilds.push_back(TimeRebuild(big, small));
+        cps.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy));
+        cats.push_back(TimeShell("cat " + quotedBig + " > " + quotedCopy + " && sync " + quotedCopy));
+        replaces.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy + " && mv " +
+                                     quotedCopy + " " + quotedBig));
+        if (rebuilds.back() < 0 || cps.back() < 0 || cats.back() < 0 || replaces.back() < 0) {
+            std::fprintf(stderr, "bench_fsh: rebuild, cp, cat or mv failed\n");
             return 1;
         }
-        rebuild = std::min(rebuild, r);
-        cp = std::min(cp, c);
-        cat = std::min(cat, u);
     }
-    std::printf("rebuild_vs_cp: ratio %.2f (expected >= 0.8; rebuild %.3f s, cp+sync %.3f s, 256 MiB)\n",
-                cp / rebuild, rebuild, cp);
+    const double rebuild = Median(rebuilds), cp = Median(cps), cat = Median(cats), replace = Median(replaces);
+    std::printf("rebuild_vs_cp: ratio %.2f (expected >= 0.8; rebuild %.3f s, cp+sync %.3f s, 256 MiB, 4,096 "
+                "pictures)\n", cp / rebuild, rebuild, cp);
     std::printf("rebuild_vs_cat: ratio %.2f (expected >= 0.8; cat+sync %.3f s)\n", cat / rebuild, cat);
+    std::printf("rebuild_vs_cp_and_replace: ratio %.2f (expected >= 0.9; cp+sync+mv %.3f s)\n", replace / rebuild,
+                replace);
+    PlatDeleteFile(big.c_str());
+
+    // Pictures of 1 MiB, which the copy hands to the system where it can (smaller ones pay for its calls).
+    if (!WriteBenchFsh(big, 256, 1 << 20)) return 1;
+    std::vector<double> largeRebuilds, largeCps;
+    for (int round = 0; round < 5; ++round) {
+        largeRebuilds.push_back(TimeRebuild(big, small));
+        largeCps.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy));
+        if (largeRebuilds.back() < 0 || largeCps.back() < 0) return 1;
+    }
+    std::printf("rebuild_256_pictures_of_1MiB_vs_cp: ratio %.2f (expected >= 0.8; rebuild %.3f s, cp+sync %.3f s)\n",
+                Median(largeCps) / Median(largeRebuilds), Median(largeRebuilds), Median(largeCps));
     PlatDeleteFile(big.c_str());
     PlatDeleteFile(copy.c_str());
 
     const std::string list4k = dir + "list4k.fsh", list64k = dir + "list64k.fsh";
-    if (!WriteArchive(list4k, 4096, 8) || !WriteArchive(list64k, 65536, 8)) return 1;
-    const double t4k = TimeOpenAndList(list4k), t64k = TimeOpenAndList(list64k);
-    if (t4k <= 0 || t64k <= 0) return 1;
+    if (!WriteBenchFsh(list4k, 4096, 8) || !WriteBenchFsh(list64k, 65536, 8)) return 1;
+    std::vector<double> times4k, times64k;
+    for (int round = 0; round < 15; ++round) {
+        times4k.push_back(TimeOpenAndList(list4k));
+        times64k.push_back(TimeOpenAndList(list64k));
+        if (times4k.back() <= 0 || times64k.back() <= 0) return 1;
+    }
+    const double t4k = Median(times4k), t64k = Median(times64k);
     std::printf("open_list_65536_vs_4096: ratio %.2f (expected <= 24 for 16x the entries; %.2f ms vs %.2f ms)\n",
                 t64k / t4k, t64k * 1000, t4k * 1000);
     PlatDeleteFile(list4k.c_str());

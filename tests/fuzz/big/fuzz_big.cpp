@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kMaxInput = 65536;
-// Entry data that lies beyond the input is copied as zeros; keep what one run may write small.
+// Entries may overlap, so their sizes and rooms can add up to far more than the input; keep what one run may
+// write small.
 constexpr uint64_t kMaxWritten = 1u << 20;
 
 fs::path g_scratch;
@@ -35,9 +36,12 @@ void WriteFile(const char* path, const uint8_t* data, size_t size) {
     std::fclose(f);
 }
 
+// What one run may write: every entry's data (the export, the rebuild) and the room of the first entry, which
+// the import in place fills with zeros behind the new data.
 bool WritesStayBounded(const CBigFile& big) {
     uint64_t total = 0;
     for (int i = 0; i < big.GetEntryCount(); ++i) total += big.GetEntry(i)->m_nSize;
+    if (big.GetEntryCount() > 0) total += static_cast<uint32_t>(big.GetRoom(0));
     return total <= kMaxWritten;
 }
 
