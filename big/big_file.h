@@ -41,6 +41,9 @@ struct BigQueueItem {
     char m_szPath[kMaxPath];      // file to import
 };
 
+struct BigNewEntry;  // one entry of a rebuilt archive (big_rebuild.cpp)
+class CReplacementFile;
+
 // The log list of the GUI program's reports; null until the script command sets it.
 extern ILogList* g_pBigLog;
 // Where the BIG archive objects' lines go; the console tool chooses the console style at start.
@@ -90,6 +93,12 @@ private:
     bool ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFileSize, const char* pszName);
     int FindQueued(const char* pszName) const;
     bool Rebuild();
+    // Rebuild's steps, in their order.
+    std::vector<BigNewEntry> PlanEntries() const;
+    bool LayOut(std::vector<BigNewEntry>& entries, uint32_t* pnArchiveSize, uint32_t* pnDirEnd);
+    bool CreateOutput(CReplacementFile& output, std::vector<char>& buffer);
+    const char* CopyData(FILE* pOut, const std::vector<BigNewEntry>& entries, bool* pbWriteOk);
+    bool Commit(CReplacementFile& output, const char* pszFailed, bool bWriteOk);
 
     BigHeader m_header{};
     std::vector<std::unique_ptr<BigEntry>> m_ppEntries;
