@@ -81,6 +81,12 @@ public:
     bool Rebuild();
 
 private:
+    // Open in its steps: the header and every directory record through the held stream (false when the file is
+    // not an archive or its directory is cut short), then the entries with their sizes.
+    bool ReadHead(FILE* pFile, std::vector<uint8_t>& directory);
+    void TakeEntries(const std::vector<uint8_t>& directory);
+    // One file that Import found, to the picture pszId names: in place when it fits, queued otherwise; one line.
+    void ImportFile(const char* pszSource, uint32_t nSizeLow, const char* pszId);
     void FreeQueue();
     // A picture whose offset lies inside the header or directory cannot be written in place without
     // damaging them; it goes through the queue and the rebuild instead.

@@ -43,8 +43,6 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
     if (!CheckOpen()) return false;
     if (!CheckPathLength(pszFilePattern)) return false;
     if (!CheckWritable()) return false;
-    char line[kLineSize];
-    FILE* pArchive = m_handle.Stream();
 
     // With the ID pattern inside the file pattern, each file's ID stands in its path where the ID pattern
     // stands in the file pattern; otherwise every file goes to the ID pattern's own ID.
@@ -64,40 +62,44 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         } else {
             std::memcpy(id, pszIdPattern, strnlen(pszIdPattern, 4));
         }
-        // Pictures hold at most 2 GiB - 1 bytes: offsets are signed 32-bit. The search gives only the low 32
-        // bits of the size, which for a file of 4 GiB or more look like a small picture.
-        if (file.nSizeLow > static_cast<uint32_t>(INT32_MAX) || IsFileBeyondRange(source.c_str())) {
-            std::snprintf(line, sizeof(line), "%s is too large for an FSH file", source.c_str());
-            ReportLine(line, true);
-            continue;
-        }
-        const int32_t nSize = static_cast<int32_t>(file.nSizeLow);
-        const int nIndex = FindId(id);
-        const FshEntry* pEntry = GetEntry(nIndex);
-        bool bError = false;
-        if (!pEntry || pEntry->m_nSize < nSize || OverlapsDirectory(*pEntry)) {
-            std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", source.c_str(), nSize);
-            if (!*id) {
-                AppendFormat(line, sizeof(line), "%s", "no picture ID in the name");
-                bError = true;
-            } else {
-                bError = !QueueImport(id, source.c_str(), 0, nSize);
-            }
-        } else {
-            std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", source.c_str(), nSize, id);
-            // The size found is the size checked against the room: a file that grew since must not spill
-            // into the next picture. A room past the end of the file would grow it with zeros.
-            if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
-                bError = true;
-                AppendFormat(line, sizeof(line), "%s", "archive is truncated");
-            } else {
-                bError = !WriteInPlace(pArchive, *pEntry, source.c_str(), 0, nSize);
-                AppendFormat(line, sizeof(line), "%s", bError ? "error while importing" : "success");
-            }
-        }
-        ReportLine(line, bError);
+        ImportFile(source.c_str(), file.nSizeLow, id);
     }
     return true;
+}
+
+void CFshFile::ImportFile(const char* pszSource, uint32_t nSizeLow, const char* pszId) {
+    char line[kLineSize];
+    // Pictures hold at most 2 GiB - 1 bytes: offsets are signed 32-bit. The search gives only the low 32
+    // bits of the size, which for a file of 4 GiB or more look like a small picture.
+    if (nSizeLow > static_cast<uint32_t>(INT32_MAX) || IsFileBeyondRange(pszSource)) {
+        std::snprintf(line, sizeof(line), "%s is too large for an FSH file", pszSource);
+        ReportLine(line, true);
+        return;
+    }
+    const int32_t nSize = static_cast<int32_t>(nSizeLow);
+    const FshEntry* pEntry = GetEntry(FindId(pszId));
+    bool bError = false;
+    if (!pEntry || pEntry->m_nSize < nSize || OverlapsDirectory(*pEntry)) {
+        std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", pszSource, nSize);
+        if (!*pszId) {
+            AppendFormat(line, sizeof(line), "%s", "no picture ID in the name");
+            bError = true;
+        } else {
+            bError = !QueueImport(pszId, pszSource, 0, nSize);
+        }
+    } else {
+        std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", pszSource, nSize, pszId);
+        // The size found is the size checked against the room: a file that grew since must not spill
+        // into the next picture. A room past the end of the file would grow it with zeros.
+        if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
+            bError = true;
+            AppendFormat(line, sizeof(line), "%s", "archive is truncated");
+        } else {
+            bError = !WriteInPlace(m_handle.Stream(), *pEntry, pszSource, 0, nSize);
+            AppendFormat(line, sizeof(line), "%s", bError ? "error while importing" : "success");
+        }
+    }
+    ReportLine(line, bError);
 }
 
 bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_t nOffset, int32_t nSize) {

@@ -68,10 +68,28 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     const char* pszPath = path.c_str();
     Close();
     if (!CheckPathLength(pszPath)) return false;
-
     if (!OpenOrReport(m_handle, pszPath, nMode == kFshModeModify, m_report)) return false;
-    FILE* pFile = m_handle.Stream();
 
+    std::vector<uint8_t> directory;
+    if (!ReadHead(m_handle.Stream(), directory)) {
+        m_handle.Close();
+        std::memset(&m_header, 0, sizeof(m_header));
+        char line[kLineSize];
+        std::snprintf(line, sizeof(line), "%s is not a valid FSH file", pszPath);
+        ReportLine(line, false);
+        return false;
+    }
+    TakeEntries(directory);
+
+    const size_t len = std::strlen(pszPath);
+    m_pszPath.reset(new char[len + 1]);
+    std::memcpy(m_pszPath.get(), pszPath, len + 1);
+    m_nMode = nMode;
+    m_bOpen = true;
+    return true;
+}
+
+bool CFshFile::ReadHead(FILE* pFile, std::vector<uint8_t>& directory) {
     // A file shorter than the header leaves the bytes it lacks zero: "SHPI" alone is an empty archive.
     uint8_t raw[kFshHeaderSize] = {};
     const size_t nHeaderBytes = std::fread(raw, 1, sizeof(raw), pFile);
@@ -80,24 +98,16 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     m_header.m_nCount = static_cast<int32_t>(LoadLe32(raw + kFshCountOffset));
     std::memcpy(m_header.m_achDirId, raw + kFshDirIdOffset, 4);
 
-    bool bValid = std::memcmp(m_header.m_achMagic, kFshMagic, 4) == 0 && m_header.m_nCount >= 0;
-    std::vector<uint8_t> directory;
-    if (bValid && m_header.m_nCount > 0) {
-        // Every record must be there: an offset that was never read is never used.
-        const size_t nWant = static_cast<size_t>(m_header.m_nCount) * kFshRecordSize;
-        bValid = nHeaderBytes == kFshHeaderSize;
-        if (bValid) directory = ReadUpTo(pFile, nWant);
-        bValid = bValid && directory.size() == nWant;
-    }
-    if (!bValid) {
-        m_handle.Close();
-        std::memset(&m_header, 0, sizeof(m_header));
-        char line[kLineSize];
-        std::snprintf(line, sizeof(line), "%s is not a valid FSH file", pszPath);
-        ReportLine(line, false);
-        return false;
-    }
+    if (std::memcmp(m_header.m_achMagic, kFshMagic, 4) != 0 || m_header.m_nCount < 0) return false;
+    if (m_header.m_nCount == 0) return true;
+    // Every record must be there: an offset that was never read is never used.
+    const size_t nWant = static_cast<size_t>(m_header.m_nCount) * kFshRecordSize;
+    if (nHeaderBytes != kFshHeaderSize) return false;
+    directory = ReadUpTo(pFile, nWant);
+    return directory.size() == nWant;
+}
 
+void CFshFile::TakeEntries(const std::vector<uint8_t>& directory) {
     CByteReader reader(directory.data(), directory.size());
     m_ppEntries.reserve(static_cast<size_t>(m_header.m_nCount));
     m_sortedOffsets.reserve(static_cast<size_t>(m_header.m_nCount));
@@ -111,13 +121,6 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());
     m_sortedOffsets.erase(std::unique(m_sortedOffsets.begin(), m_sortedOffsets.end()), m_sortedOffsets.end());
     for (size_t i = 0; i < m_ppEntries.size(); ++i) m_ppEntries[i]->m_nSize = GetRoom(static_cast<int>(i));
-
-    const size_t len = std::strlen(pszPath);
-    m_pszPath.reset(new char[len + 1]);
-    std::memcpy(m_pszPath.get(), pszPath, len + 1);
-    m_nMode = nMode;
-    m_bOpen = true;
-    return true;
 }
 
 void CFshFile::Close() {
