@@ -31,12 +31,9 @@ bool CBigFile::Export(const char* pszPattern) {
         } else if (FILE* pOut = PlatOpenFile(entry.m_szName, "wb")) {
             // Ranges keep to 32-bit signed offsets, as every copy of the system does.
             const unsigned long long nEnd = static_cast<unsigned long long>(entry.m_nOffset) + entry.m_nSize;
-            bool bOk = nEnd <= INT32_MAX &&
-                       CopyStreamRange(pOut, m_handle.Stream(), entry.m_nOffset, entry.m_nSize, block);
-            // The copy itself does not notice a failed write (a full disk); the stream does.
-            bOk = !std::ferror(pOut) && bOk;
-            bOk = std::fclose(pOut) == 0 && bOk;
-            if (!bOk) pszError = "Error while writing";
+            const bool bCopied =
+                nEnd <= INT32_MAX && CopyStreamRange(pOut, m_handle.Stream(), entry.m_nOffset, entry.m_nSize, block);
+            if (!CloseWrittenFile(pOut, bCopied)) pszError = "Error while writing";
         } else {
             pszError = "Can't open BIG file";
         }

@@ -51,3 +51,8 @@ bool WriteBe32At(FILE* pFile, int64_t nPos, uint32_t nValue) {
     StoreBe32(raw, nValue);
     return SeekStream(pFile, nPos) && std::fwrite(raw, 1, sizeof(raw), pFile) == sizeof(raw);
 }
+
+bool CloseWrittenFile(FILE* pOut, bool bWritten) {
+    bWritten = !std::ferror(pOut) && bWritten;
+    return std::fclose(pOut) == 0 && bWritten;
+}

@@ -34,3 +34,7 @@ bool WriteZeros(FILE* pFile, int64_t nCount);
 
 // Stores nValue big-endian at nPos; false when the stream cannot be positioned there or the write fails.
 bool WriteBe32At(FILE* pFile, int64_t nPos, uint32_t nValue);
+
+// Closes a file just written; true when bWritten and neither a write nor the close failed. The copies do not
+// notice a failed write (a full disk): only the stream's error flag and the close do.
+bool CloseWrittenFile(FILE* pOut, bool bWritten);

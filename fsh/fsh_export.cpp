@@ -45,11 +45,9 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
             // Creating the output would empty the archive that the picture is read from.
             pszError = "Can't export into the archive itself";
         } else if (FILE* pOut = PlatOpenFile(outPath.c_str(), "w+b")) {
-            bool bOk = pEntry->m_nSize >= 0 &&
-                       CopyStreamRange(pOut, m_handle.Stream(), pEntry->m_nOffset, pEntry->m_nSize, block);
-            bOk = !std::ferror(pOut) && bOk;
-            bOk = std::fclose(pOut) == 0 && bOk;
-            if (!bOk) pszError = "Error while writing";
+            const bool bCopied = pEntry->m_nSize >= 0 &&
+                                 CopyStreamRange(pOut, m_handle.Stream(), pEntry->m_nOffset, pEntry->m_nSize, block);
+            if (!CloseWrittenFile(pOut, bCopied)) pszError = "Error while writing";
         } else {
             pszError = "Can't open FSH file";
         }
