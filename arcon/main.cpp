@@ -6,6 +6,6 @@
 int main(int argc, char** argv) {
     // Lines carry their own CR LF; text mode on Windows would double the CR.
     PlatSetStdoutBinary();
-    SetBigReportStyle(BigReportStyle::Console);
+    g_bigReport.SetStyle(ReportStyle::Console);
     return static_cast<int>(RunArcon(argc, argv));
 }

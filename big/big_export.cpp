@@ -4,22 +4,19 @@
 #include "big/big_file.h"
 #include "common/path.h"
 #include "common/stream_copy.h"
+#include "common/text.h"
 
 bool CBigFile::Export(const char* pszPattern) {
     if (!pszPattern) return false;
-    if (!m_bOpen) {
-        ReportLine("File not open", true);
-        return false;
-    }
+    if (!CheckOpen()) return false;
     int nCount = 0;
     unsigned long long nBytes = 0;
     // Every entry is read through the archive's own stream, with one block for the whole export.
     CCopyBlock block;
     for (int i = FindMatch(pszPattern, 0); i >= 0; i = FindMatch(pszPattern, i + 1)) {
         const BigEntry& entry = *m_ppEntries[static_cast<size_t>(i)];
-        char line[1024];
-        int nLen = std::snprintf(line, sizeof(line), "Exporting %s... (%u Bytes)", entry.m_szName, entry.m_nSize);
-        if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
+        char line[kLineSize];
+        std::snprintf(line, sizeof(line), "Exporting %s... (%u Bytes)", entry.m_szName, entry.m_nSize);
         const char* pszError = nullptr;
         if (!IsInsideName(entry.m_szName) || IsDeviceName(entry.m_szName)) {
             // A name from the archive must not place a file outside the folder the user is in, nor reach a device.
@@ -37,23 +34,20 @@ bool CBigFile::Export(const char* pszPattern) {
         } else if (FILE* pOut = PlatOpenFile(entry.m_szName, "wb")) {
             // Ranges keep to 32-bit signed offsets, as every copy of the system does.
             const unsigned long long nEnd = static_cast<unsigned long long>(entry.m_nOffset) + entry.m_nSize;
-            bool bOk = nEnd <= INT32_MAX &&
-                       CopyStreamRange(pOut, m_handle.Stream(), entry.m_nOffset, entry.m_nSize, block);
-            // The copy itself does not notice a failed write (a full disk); the stream does.
-            bOk = !std::ferror(pOut) && bOk;
-            bOk = std::fclose(pOut) == 0 && bOk;
-            if (!bOk) pszError = "Error while writing";
+            const bool bCopied =
+                nEnd <= INT32_MAX && CopyStreamRange(pOut, m_handle.Stream(), entry.m_nOffset, entry.m_nSize, block);
+            if (!CloseWrittenFile(pOut, bCopied)) pszError = "Error while writing";
         } else {
             pszError = "Can't open BIG file";
         }
-        if (pszError) std::snprintf(line + nLen, sizeof(line) - static_cast<size_t>(nLen), "%s", pszError);
+        if (pszError) AppendFormat(line, sizeof(line), "%s", pszError);
         ReportLine(line, pszError != nullptr);
         if (!pszError) {
             ++nCount;
             nBytes += entry.m_nSize;
         }
     }
-    char line[1024];
+    char line[kLineSize];
     std::snprintf(line, sizeof(line), "Exported %d files with %llu bytes", nCount, nBytes);
     ReportLine(line, false);
     return nCount > 0;

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "big/big_format.h"
 #include "common/archive_handle.h"
 #include "common/file_guard.h"
 #include "common/log_list.h"
+#include "common/report_route.h"
 #include "platform/files.h"
 
 // Access modes of Open. Modify holds the file for writing, other writers kept out, until Close has ended.
@@ -19,10 +21,6 @@ constexpr int kBigModeModify = 3;
 
 // Entry names are kept whole, byte for byte: a name cut short would be written back cut by a rebuild.
 constexpr int kBigNameSize = kMaxPath;
-constexpr uint32_t kBigHeaderSize = 16;
-// Offset, size and at least the NUL of the name.
-constexpr uint32_t kBigMinRecordSize = 9;
-constexpr char kBigMagic[4] = {'B', 'I', 'G', 'F'};
 
 // The header as read; its numbers in host order (stored big-endian).
 struct BigHeader {
@@ -45,13 +43,13 @@ struct BigQueueItem {
     char m_szPath[kMaxPath];      // file to import
 };
 
-// Where report lines go: the GUI shows only lines flagged as errors, in the log list; the console tool prints
-// every line. Chosen once at program start.
-enum class BigReportStyle { Gui, Console };
-void SetBigReportStyle(BigReportStyle style, FILE* pConsole = stdout);
+struct BigNewEntry;  // one entry of a rebuilt archive (big_rebuild.cpp)
+class CReplacementFile;
 
-// The log list that GUI-style reports go to; null until set.
+// The log list of the GUI program's reports; null until the script command sets it.
 extern ILogList* g_pBigLog;
+// Where the BIG archive objects' lines go; the console tool chooses the console style at start.
+extern CReportRoute g_bigReport;
 
 class CBigFile {
 public:
@@ -86,9 +84,11 @@ public:
 
     void ReportLine(const char* pszText, bool bError);
     // Flagged lines reported over the object's life; the console tool turns them into its exit status.
-    int GetErrorCount() const { return m_nErrorLines; }
+    int GetErrorCount() const { return m_report.ErrorCount(); }
 
 private:
+    // Reports "File not open" and answers false when no archive is open.
+    bool CheckOpen();
     bool ReadDirectory(FILE* pFile);
     uint32_t RoomOf(size_t nIndex, bool* pbLast) const;
     bool OverlapsOtherData(size_t nIndex) const;
@@ -98,6 +98,12 @@ private:
     bool ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFileSize, const char* pszName);
     int FindQueued(const char* pszName) const;
     bool Rebuild();
+    // Rebuild's steps, in their order.
+    std::vector<BigNewEntry> PlanEntries() const;
+    bool LayOut(std::vector<BigNewEntry>& entries, uint32_t* pnArchiveSize, uint32_t* pnDirEnd);
+    bool CreateOutput(CReplacementFile& output, std::vector<char>& buffer);
+    const char* CopyData(FILE* pOut, const std::vector<BigNewEntry>& entries, bool* pbWriteOk);
+    bool Commit(CReplacementFile& output, const char* pszFailed, bool bWriteOk);
 
     BigHeader m_header{};
     std::vector<std::unique_ptr<BigEntry>> m_ppEntries;
@@ -106,7 +112,7 @@ private:
     std::string m_strPath;
     std::vector<BigQueueItem> m_queue;  // in order of arrival, one element per entry name
     uint32_t m_nDirectoryEnd = 0;  // just past the last record, as found while reading
-    int m_nErrorLines = 0;
+    CLineReport m_report{g_bigReport};
     CArchiveHandle m_handle;  // the archive's one stream from Open to the end of Close
     IFileGuard* m_pFileGuard = nullptr;
 };

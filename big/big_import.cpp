@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "big/big_file.h"
-#include "big/big_io.h"
 #include "common/file_range.h"
 #include "common/path.h"
+#include "common/stream_copy.h"
 #include "common/text.h"
 #include "platform/find_files.h"
 
@@ -77,21 +77,14 @@ bool CBigFile::QueueImport(const char* pszName, const char* pszPath) {
 
 bool CBigFile::Import(const char* pszSource, const char* pszName) {
     if (!pszSource) return false;
-    if (!m_bOpen) {
-        ReportLine("File not open", true);
-        return false;
-    }
-    char line[1024];
+    if (!CheckOpen()) return false;
+    char line[kLineSize];
     if (pszName && !IsValidEntryName(pszName)) {
         std::snprintf(line, sizeof(line), "Error: %s is not a valid entry name", pszName);
         ReportLine(line, true);
         return false;
     }
-    if (!m_handle.CanChange(m_strPath.c_str())) {
-        std::snprintf(line, sizeof(line), "Can't open %s for writing", m_strPath.c_str());
-        ReportLine(line, true);
-        return false;
-    }
+    if (!CanChangeOrReport(m_handle, m_strPath.c_str(), m_report)) return false;
     FILE* pArchive = m_handle.Stream();
     std::vector<PlatFoundFile> found;
     if (!PlatFindFiles(pszSource, found)) {
@@ -121,8 +114,7 @@ bool CBigFile::Import(const char* pszSource, const char* pszName) {
 bool CBigFile::ReserveLength(FILE* pArchive, int64_t nLength) {
     const int64_t nOld = m_handle.Length();
     if (nLength <= nOld) return true;
-    bool bOk = SeekTo(pArchive, static_cast<uint32_t>(nOld));
-    if (bOk) WriteZeros(pArchive, static_cast<uint32_t>(nLength - nOld));
+    bool bOk = SeekStream(pArchive, nOld) && WriteZeros(pArchive, nLength - nOld);
     bOk = bOk && std::fflush(pArchive) == 0 && !std::ferror(pArchive);
     if (!bOk) {
         CutBack(pArchive, nOld);
@@ -139,7 +131,7 @@ void CBigFile::CutBack(FILE* pArchive, int64_t nLength) {
 }
 
 bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFileSize, const char* pszName) {
-    char line[1024];
+    char line[kLineSize];
     const int nIndex = FindName(pszName);
     bool bLast = false;
     const uint32_t nRoom = nIndex >= 0 ? RoomOf(static_cast<size_t>(nIndex), &bLast) : 0;
@@ -155,13 +147,12 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
     }
 
     BigEntry& entry = *m_ppEntries[static_cast<size_t>(nIndex)];
-    int nLen = std::snprintf(line, sizeof(line), "Importing %s (%u bytes) to %s...", pszSourcePath, nFileSize, pszName);
-    if (nLen < 0 || nLen >= static_cast<int>(sizeof(line))) nLen = static_cast<int>(sizeof(line)) - 1;
+    std::snprintf(line, sizeof(line), "Importing %s (%u bytes) to %s...", pszSourcePath, nFileSize, pszName);
     // The room must lie inside the file (zeros written past its end would grow it from a lie in the directory).
     const uint64_t nRoomEnd = bLast ? static_cast<uint64_t>(entry.m_nOffset) + entry.m_nSize
                                     : static_cast<uint64_t>(entry.m_nOffset) + nRoom;
     if (!m_handle.HoldsRange(entry.m_nOffset, static_cast<int64_t>(nRoomEnd - entry.m_nOffset))) {
-        std::snprintf(line + nLen, sizeof(line) - static_cast<size_t>(nLen), "%s", "archive is truncated");
+        AppendFormat(line, sizeof(line), "%s", "archive is truncated");
         ReportLine(line, true);
         return false;
     }
@@ -174,24 +165,24 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
     bool bOk = nFileSize <= static_cast<uint32_t>(INT32_MAX) && MeasureRangeSource(pszSourcePath, &nWholeSize) &&
                nWholeSize >= nFileSize && ReserveLength(pArchive, static_cast<int64_t>(nEnd));
     const bool bGrown = bOk && m_handle.Length() > nOldLength;
-    bOk = bOk && SeekTo(pArchive, entry.m_nOffset) &&
+    bOk = bOk && SeekStream(pArchive, entry.m_nOffset) &&
           AppendFileRange(pArchive, pszSourcePath, 0, static_cast<int32_t>(nFileSize));
     // The new size goes into the directory only once the data is there.
     bOk = bOk && std::fflush(pArchive) == 0 && !std::ferror(pArchive);
     // A copy that failed after the growth leaves the file at its old length: the directory never learnt of it.
     if (!bOk && bGrown) CutBack(pArchive, nOldLength);
     if (bOk) {
-        if (!bLast && nFileSize < nRoom) WriteZeros(pArchive, nRoom - nFileSize);
-        bOk = WriteBe32At(pArchive, entry.m_nDirPos + 4, nFileSize);
+        if (!bLast && nFileSize < nRoom) bOk = WriteZeros(pArchive, nRoom - nFileSize);
+        bOk = bOk && WriteBe32At(pArchive, entry.m_nDirPos + kBigRecordSizeField, nFileSize);
         // A last entry that grew past the recorded archive size would otherwise lose room on the next open.
         if (bOk && bLast && nEnd > m_header.m_nArchiveSize) {
-            bOk = WriteBe32At(pArchive, 4, static_cast<uint32_t>(nEnd));
+            bOk = WriteBe32At(pArchive, kBigArchiveSizeOffset, static_cast<uint32_t>(nEnd));
             if (bOk) m_header.m_nArchiveSize = static_cast<uint32_t>(nEnd);
         }
         bOk = std::fflush(pArchive) == 0 && !std::ferror(pArchive) && bOk;
         if (bOk) entry.m_nSize = nFileSize;
     }
-    std::snprintf(line + nLen, sizeof(line) - static_cast<size_t>(nLen), "%s", bOk ? "success" : "error while importing");
+    AppendFormat(line, sizeof(line), "%s", bOk ? "success" : "error while importing");
     ReportLine(line, !bOk);
     return bOk;
 }

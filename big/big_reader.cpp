@@ -6,6 +6,9 @@
 #include "common/byte_reader.h"
 #include "common/text.h"
 
+ILogList* g_pBigLog = nullptr;
+CReportRoute g_bigReport(g_pBigLog);
+
 namespace {
 
 // The directory bytes behind the header, read ahead in blocks. The buffer only ever grows by what the file
@@ -42,26 +45,26 @@ CBigFile::~CBigFile() {
     Close();
 }
 
+void CBigFile::ReportLine(const char* pszText, bool bError) {
+    m_report.Line(pszText, bError);
+}
+
+bool CBigFile::CheckOpen() {
+    if (m_bOpen) return true;
+    ReportLine("File not open", true);
+    return false;
+}
+
 bool CBigFile::Open(const char* pszPath, int nMode) {
     if (!pszPath || nMode == 0) return false;
     if (m_bOpen) Close();
 
-    char line[1024];
-    const CArchiveHandle::Result opened = m_handle.Open(pszPath, nMode == kBigModeModify);
-    if (opened == CArchiveHandle::Result::InUse) {
-        std::snprintf(line, sizeof(line), "%s is in use by another program", pszPath);
-        ReportLine(line, true);
-        return false;
-    }
-    if (opened != CArchiveHandle::Result::Ok) {
-        std::snprintf(line, sizeof(line), "Can't open %s for reading", pszPath);
-        ReportLine(line, false);
-        return false;
-    }
+    if (!OpenOrReport(m_handle, pszPath, nMode == kBigModeModify, m_report)) return false;
     if (!ReadDirectory(m_handle.Stream())) {
         m_handle.Close();
         m_header = BigHeader{};
         m_ppEntries.clear();
+        char line[kLineSize];
         std::snprintf(line, sizeof(line), "%s is not a valid BIG file", pszPath);
         ReportLine(line, false);
         return false;
@@ -100,7 +103,7 @@ bool CBigFile::ReadDirectory(FILE* pFile) {
         pEntry->m_nOffset = record.ReadBe32();
         pEntry->m_nSize = record.ReadBe32();
         if (!record.Ok()) return false;
-        nPos += 8;
+        nPos += kBigRecordNameOffset;
         // The name runs to its NUL, which must come within the name buffer's size.
         size_t nLen = 0;
         for (;;) {

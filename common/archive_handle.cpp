@@ -1,6 +1,8 @@
 #include "common/archive_handle.h"
 
 #include "common/replacement_file.h"
+#include "common/report_route.h"
+#include "common/text.h"
 #include "platform/files.h"
 
 CArchiveHandle::Result CArchiveHandle::Open(const char* pszPath, bool bChange) {
@@ -44,4 +46,25 @@ bool CArchiveHandle::ReplaceWith(CReplacementFile& output, const char* pszPath) 
     m_pFile = nullptr;
     Close();
     return output.ReplaceHeldTarget(pszPath, pHeld);
+}
+
+bool OpenOrReport(CArchiveHandle& handle, const char* pszPath, bool bChange, CLineReport& report) {
+    const CArchiveHandle::Result opened = handle.Open(pszPath, bChange);
+    if (opened == CArchiveHandle::Result::Ok) return true;
+    char line[kLineSize];
+    const bool bInUse = opened == CArchiveHandle::Result::InUse;
+    if (bInUse)
+        std::snprintf(line, sizeof(line), "%s is in use by another program", pszPath);
+    else
+        std::snprintf(line, sizeof(line), "Can't open %s for reading", pszPath);
+    report.Line(line, bInUse);
+    return false;
+}
+
+bool CanChangeOrReport(const CArchiveHandle& handle, const char* pszPath, CLineReport& report) {
+    if (handle.CanChange(pszPath)) return true;
+    char line[kLineSize];
+    std::snprintf(line, sizeof(line), "Can't open %s for writing", pszPath);
+    report.Line(line, true);
+    return false;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+class CLineReport;
 class CReplacementFile;
 
 class CArchiveHandle {
@@ -42,3 +43,9 @@ private:
     bool m_bWritable = false;
     int64_t m_nLength = 0;
 };
+
+// The archive objects' forms of Open and CanChange, each failure reported with its line: "%s is in use by another
+// program" (flagged), "Can't open %s for reading" (not flagged: a script may name an archive a patch lacks),
+// "Can't open %s for writing" (flagged).
+bool OpenOrReport(CArchiveHandle& handle, const char* pszPath, bool bChange, CLineReport& report);
+bool CanChangeOrReport(const CArchiveHandle& handle, const char* pszPath, CLineReport& report);

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "common/byte_reader.h"
 #include "platform/files.h"
 
 char* CCopyBlock::Data() {
@@ -32,4 +33,26 @@ bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCo
         nLength -= static_cast<int64_t>(len);
     }
     return true;
+}
+
+bool WriteZeros(FILE* pFile, int64_t nCount) {
+    static const char s_zeros[65536] = {};
+    constexpr int64_t kZeros = sizeof(s_zeros);
+    while (nCount > 0) {
+        const size_t len = static_cast<size_t>(nCount < kZeros ? nCount : kZeros);
+        if (std::fwrite(s_zeros, 1, len, pFile) != len) return false;
+        nCount -= static_cast<int64_t>(len);
+    }
+    return true;
+}
+
+bool WriteBe32At(FILE* pFile, int64_t nPos, uint32_t nValue) {
+    uint8_t raw[4];
+    StoreBe32(raw, nValue);
+    return SeekStream(pFile, nPos) && std::fwrite(raw, 1, sizeof(raw), pFile) == sizeof(raw);
+}
+
+bool CloseWrittenFile(FILE* pOut, bool bWritten) {
+    bWritten = !std::ferror(pOut) && bWritten;
+    return std::fclose(pOut) == 0 && bWritten;
 }

@@ -1,5 +1,6 @@
 // stream_copy.h: copies between two open streams, for the callers that copy many ranges in one run (a rebuild, an
-// export of many entries): the source is opened once and the block is allocated once for the whole run.
+// export of many entries): the source is opened once and the block is allocated once for the whole run. Beside
+// them, the few stream operations that archive writing shares (seek, zeros, a big-endian number at a position).
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -27,3 +28,13 @@ bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCo
 
 // fseek takes a long, which is 32 bits on Windows: positions beyond it are refused.
 bool SeekStream(FILE* pFile, int64_t nPos);
+
+// Writes nCount zero bytes at the current position (nothing for a count of 0 or less); false on a write error.
+bool WriteZeros(FILE* pFile, int64_t nCount);
+
+// Stores nValue big-endian at nPos; false when the stream cannot be positioned there or the write fails.
+bool WriteBe32At(FILE* pFile, int64_t nPos, uint32_t nValue);
+
+// Closes a file just written; true when bWritten and neither a write nor the close failed. The copies do not
+// notice a failed write (a full disk): only the stream's error flag and the close do.
+bool CloseWrittenFile(FILE* pOut, bool bWritten);

@@ -2,6 +2,7 @@
 // built-in or an external interpreter, and switches the installed team and division patches.
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -20,6 +21,15 @@ constexpr long kUserRecordSize = 280;
 constexpr long kHomeNameOffset = 16;
 constexpr long kAwayNameOffset = 82;
 constexpr long kDivisionNameOffset = 148;
+// The names of a match: read from a save slot (19 characters each, trailing blanks dropped) or given by hand.
+// They have room for one character more than the installed ones.
+constexpr size_t kMatchNameSize = 21;
+struct CMatchNames {
+    char m_szHome[kMatchNameSize];
+    char m_szAway[kMatchNameSize];
+    char m_szDivision[kMatchNameSize];
+};
+
 // The folder that stands in for a team or division without a patch of its own.
 constexpr const char* kNeutralName = "Neutral";
 
@@ -61,6 +71,12 @@ public:
     void Switch(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand);
     // The slot of the newest save game (the lowest of equal times), or -1 when there is none.
     int FindNewestSlot() const;
+    // Forms the line that names the newest slot ("<last save game> <slot + 1>") and returns the slot; -1 and
+    // no line when there is none.
+    int FormNewestSlotLine(char* pszLine, size_t nSize) const;
+    // The three names of the slot's record in the game's user file; all empty, and false, when the file cannot be
+    // opened. A name that cannot be reached stays empty.
+    bool ReadSlotNames(int nSlot, CMatchNames& names) const;
     // Reads a name of 19 two-byte characters, keeping the first byte of each, and drops trailing blanks.
     static void ReadTeamName(FILE* pFile, char* pszName);
 
@@ -80,7 +96,12 @@ public:
     std::atomic<bool> m_bStop;
 
 private:
+    // A switch in its steps: the next names (by hand, or from the newest slot), resolved to their patch folders;
+    // then the scripts of what changed, the record, the labels, the settings file and the sound.
     void SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand);
+    bool TakeNextNames(CMatchNames& next, const char* pszHome, const char* pszAway, const char* pszDivision,
+                       bool bByHand);
+    void InstallNextNames(const CMatchNames& next);
     void RunExternal(const char* pszScript, const CRunOptions& options);
     void ResolveName(char* pszName, bool bDivision) const;
     void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen);

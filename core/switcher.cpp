@@ -12,8 +12,6 @@
 #include "platform/process.h"
 
 namespace {
-// The new names have room for one character more than the installed ones; a name by hand is cut at 19.
-constexpr size_t kNewNameSize = 21;
 constexpr int kNameChars = 19;
 constexpr int kPauseBeforeSoundMs = 250;
 
@@ -66,7 +64,7 @@ void CPatcher::ResolveName(char* pszName, bool bDivision) const {
     pszName[0] = '\0';
     if (bHadName && FormPatchFolder(m_pSettings->m_szAppDir, kNeutralName, bDivision, szFolder) &&
         PlatChangeDir(szFolder))
-        SafeCopy(pszName, kNewNameSize, kNeutralName);
+        SafeCopy(pszName, kMatchNameSize, kNeutralName);
 }
 
 void CPatcher::RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen) {
@@ -92,42 +90,53 @@ void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszD
     EnterProgramFolder(m_pSettings->m_szAppDir);
 }
 
-void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand) {
-    CSettings& settings = *m_pSettings;
-    char szHome[kNewNameSize] = {};
-    char szAway[kNewNameSize] = {};
-    char szDivision[kNewNameSize] = {};
+bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
+    names = CMatchNames{};
+    if (!m_pSettings || nSlot < 0 || nSlot >= kSaveSlots) return false;
+    char szUserFile[kLineSize];
+    std::snprintf(szUserFile, sizeof(szUserFile), "%s\\user\\Fifa01", m_pSettings->m_szGameDir);
+    FILE* pFile = PlatOpenFile(szUserFile, "rb");
+    if (!pFile) return false;
+    const long nRecord = nSlot * kUserRecordSize;
+    if (std::fseek(pFile, nRecord + kHomeNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szHome);
+    if (std::fseek(pFile, nRecord + kAwayNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szAway);
+    if (std::fseek(pFile, nRecord + kDivisionNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szDivision);
+    std::fclose(pFile);
+    return true;
+}
+
+int CPatcher::FormNewestSlotLine(char* pszLine, size_t nSize) const {
+    const int nSlot = FindNewestSlot();
+    if (nSlot >= 0) std::snprintf(pszLine, nSize, "%s %d", g_Lang.m_pszLastSavegame, nSlot + 1);
+    return nSlot;
+}
+
+bool CPatcher::TakeNextNames(CMatchNames& next, const char* pszHome, const char* pszAway, const char* pszDivision,
+                             bool bByHand) {
     if (bByHand) {
-        SafeCopy(szHome, kNameSize, pszHome ? pszHome : "");
-        SafeCopy(szAway, kNameSize, pszAway ? pszAway : "");
-        SafeCopy(szDivision, kNameSize, pszDivision ? pszDivision : "");
+        SafeCopy(next.m_szHome, kNameSize, pszHome ? pszHome : "");
+        SafeCopy(next.m_szAway, kNameSize, pszAway ? pszAway : "");
+        SafeCopy(next.m_szDivision, kNameSize, pszDivision ? pszDivision : "");
     } else {
-        const int nSlot = FindNewestSlot();
-        if (nSlot < 0) return;
         char szLine[kLineSize];
-        std::snprintf(szLine, sizeof(szLine), "%s %d", g_Lang.m_pszLastSavegame, nSlot + 1);
+        const int nSlot = FormNewestSlotLine(szLine, sizeof(szLine));
+        if (nSlot < 0) return false;
         Log(szLine);
-        char szUserFile[kLineSize];
-        std::snprintf(szUserFile, sizeof(szUserFile), "%s\\user\\Fifa01", settings.m_szGameDir);
-        FILE* pFile = PlatOpenFile(szUserFile, "rb");
-        if (!pFile) return;
-        const long nRecord = nSlot * kUserRecordSize;
-        if (std::fseek(pFile, nRecord + kHomeNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, szHome);
-        if (std::fseek(pFile, nRecord + kAwayNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, szAway);
-        if (std::fseek(pFile, nRecord + kDivisionNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, szDivision);
-        std::fclose(pFile);
+        if (!ReadSlotNames(nSlot, next)) return false;
     }
-    StripFinalFullStop(szHome);
-    StripFinalFullStop(szAway);
-    StripFinalFullStop(szDivision);
+    // Each name loses a final full stop; one without a patch folder falls back to the neutral one.
+    for (char* pszName : {next.m_szHome, next.m_szAway, next.m_szDivision}) StripFinalFullStop(pszName);
+    ResolveName(next.m_szHome, false);
+    ResolveName(next.m_szAway, false);
+    ResolveName(next.m_szDivision, true);
+    return true;
+}
 
-    ResolveName(szHome, false);
-    ResolveName(szAway, false);
-    ResolveName(szDivision, true);
-
-    const bool bHome = CompareNoCase(szHome, settings.m_szHome) != 0;
-    bool bAway = CompareNoCase(szAway, settings.m_szAway) != 0;
-    const bool bDivision = CompareNoCase(szDivision, settings.m_szDivision) != 0;
+void CPatcher::InstallNextNames(const CMatchNames& next) {
+    CSettings& settings = *m_pSettings;
+    const bool bHome = CompareNoCase(next.m_szHome, settings.m_szHome) != 0;
+    bool bAway = CompareNoCase(next.m_szAway, settings.m_szAway) != 0;
+    const bool bDivision = CompareNoCase(next.m_szDivision, settings.m_szDivision) != 0;
     // A new division brings its own away patch, so the away team is installed again after it.
     if (bDivision) bAway = true;
     if (!bHome && !bAway && !bDivision) return;
@@ -136,16 +145,16 @@ void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* p
     RunPatchScript("cleanup-h.bat", settings.m_szHome, false, 1);
     if (bDivision) {
         RunPatchScript("cleanup.bat", settings.m_szDivision, true, 2);
-        RunPatchScript("install.bat", szDivision, true, 2);
-        settings.SetInstalledNames(nullptr, nullptr, szDivision);
+        RunPatchScript("install.bat", next.m_szDivision, true, 2);
+        settings.SetInstalledNames(nullptr, nullptr, next.m_szDivision);
         if (settings.m_pDivisionLabel) settings.m_pDivisionLabel->SetText(settings.m_szDivision);
     }
-    RunPatchScript("install-h.bat", szHome, false, 1);
-    settings.SetInstalledNames(szHome, nullptr, nullptr);
+    RunPatchScript("install-h.bat", next.m_szHome, false, 1);
+    settings.SetInstalledNames(next.m_szHome, nullptr, nullptr);
     if (settings.m_pHomeLabel) settings.m_pHomeLabel->SetText(settings.m_szHome);
     if (bAway) {
-        RunPatchScript("install-a.bat", szAway, false, 1);
-        settings.SetInstalledNames(nullptr, szAway, nullptr);
+        RunPatchScript("install-a.bat", next.m_szAway, false, 1);
+        settings.SetInstalledNames(nullptr, next.m_szAway, nullptr);
         if (settings.m_pAwayLabel) settings.m_pAwayLabel->SetText(settings.m_szAway);
     }
 
@@ -153,4 +162,9 @@ void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* p
     settings.Save();
     PlatSleep(kPauseBeforeSoundMs);
     m_sound.Play();
+}
+
+void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand) {
+    CMatchNames next{};
+    if (TakeNextNames(next, pszHome, pszAway, pszDivision, bByHand)) InstallNextNames(next);
 }

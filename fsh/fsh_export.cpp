@@ -5,16 +5,13 @@
 
 #include "common/path.h"
 #include "common/stream_copy.h"
+#include "common/text.h"
 #include "fsh/fsh_file.h"
-#include "fsh/fsh_format.h"
 
 bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
     if (!pszIdPattern) return false;
     if (!pszFileName) pszFileName = pszIdPattern;
-    if (!m_bOpen) {
-        ReportLine("File not open", true);
-        return false;
-    }
+    if (!CheckOpen()) return false;
     if (!CheckPathLength(pszFileName)) return false;
 
     // The file name is a pattern when the ID pattern stands in it (case-sensitive): prefix + ID + suffix.
@@ -24,7 +21,7 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
 
     int32_t nCount = 0;
     int64_t nBytes = 0;
-    char line[kFshLineSize];
+    char line[kLineSize];
     // Every picture is read through the archive's own stream, with one block for the whole export.
     CCopyBlock block;
     for (int i = FindMatch(pszIdPattern, 0); i != -1; i = FindMatch(pszIdPattern, i + 1)) {
@@ -32,36 +29,34 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
         if (!pEntry) continue;
         const std::string outPath = pszAt ? prefix + pEntry->m_szId + suffix : std::string(pszFileName);
         std::snprintf(line, sizeof(line), "Exporting %s... (%d Bytes)", outPath.c_str(), pEntry->m_nSize);
-        bool bError = true;
+        const char* pszError = nullptr;
         // A picture ID from the archive that becomes part of the path must not leave the folder that the user
         // named; a device name would send the picture to a port or a printer instead of a file.
         if ((pszAt && !IsPlainComponent(pEntry->m_szId)) || IsDeviceName(outPath.c_str())) {
-            std::strncat(line, "Invalid file name", sizeof(line) - std::strlen(line) - 1);
+            pszError = "Invalid file name";
         } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
-            std::strncat(line, "Path too long", sizeof(line) - std::strlen(line) - 1);
+            pszError = "Path too long";
         } else if (pEntry->m_nOffset >= 0 && pEntry->m_nSize >= 0 &&
                    static_cast<int64_t>(pEntry->m_nOffset) + pEntry->m_nSize <= INT32_MAX &&
                    !m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
             // The picture reaches past the end of the file: zeros in its place would pass for a picture.
-            std::strncat(line, "Archive is truncated", sizeof(line) - std::strlen(line) - 1);
+            pszError = "Archive is truncated";
         } else if (PlatSameFile(outPath.c_str(), GetPath())) {
             // Creating the output would empty the archive that the picture is read from.
-            std::strncat(line, "Can't export into the archive itself", sizeof(line) - std::strlen(line) - 1);
+            pszError = "Can't export into the archive itself";
         } else if (m_pFileGuard && !m_pFileGuard->BeforeChange(outPath.c_str())) {
             // What the file holds now could not be kept (the guard says why): it is left as it is.
-            std::strncat(line, "Original not kept", sizeof(line) - std::strlen(line) - 1);
+            pszError = "Original not kept";
         } else if (FILE* pOut = PlatOpenFile(outPath.c_str(), "w+b")) {
-            bool bOk = pEntry->m_nSize >= 0 &&
-                       CopyStreamRange(pOut, m_handle.Stream(), pEntry->m_nOffset, pEntry->m_nSize, block);
-            bOk = !std::ferror(pOut) && bOk;
-            bOk = std::fclose(pOut) == 0 && bOk;
-            if (!bOk) std::strncat(line, "Error while writing", sizeof(line) - std::strlen(line) - 1);
-            bError = !bOk;
+            const bool bCopied = pEntry->m_nSize >= 0 &&
+                                 CopyStreamRange(pOut, m_handle.Stream(), pEntry->m_nOffset, pEntry->m_nSize, block);
+            if (!CloseWrittenFile(pOut, bCopied)) pszError = "Error while writing";
         } else {
-            std::strncat(line, "Can't open FSH file", sizeof(line) - std::strlen(line) - 1);
+            pszError = "Can't open FSH file";
         }
-        ReportLine(line, bError);
-        if (!bError) {
+        if (pszError) AppendFormat(line, sizeof(line), "%s", pszError);
+        ReportLine(line, pszError != nullptr);
+        if (!pszError) {
             ++nCount;
             nBytes += pEntry->m_nSize;
         }

@@ -9,13 +9,18 @@
 
 #include "common/archive_handle.h"
 #include "common/file_guard.h"
-#include "fsh/fsh_report.h"
+#include "common/report_route.h"
 #include "platform/files.h"
 
 // Access modes of Open; recorded only.
 constexpr int kFshModeRead = 1;
 constexpr int kFshModeExport = 2;
 constexpr int kFshModeModify = 3;
+
+// The log list of the GUI program's reports; null until the script command sets it.
+extern ILogList* g_pFshLog;
+// Where the FSH archive objects' lines go; the console tool chooses the console style at start.
+extern CReportRoute g_fshReport;
 
 // The 16 header bytes, numbers in host order.
 struct FshHeader {
@@ -64,6 +69,8 @@ public:
     int FindMatch(const char* pszPattern, int nStart) const;
 
     void ReportLine(const char* pszText, bool bError) const;
+    // Flagged lines reported over the object's life.
+    int GetErrorCount() const { return m_report.ErrorCount(); }
 
     bool Export(const char* pszIdPattern, const char* pszFileName);
     // Asked before an export creates or replaces each of its files; a refused file is not written. Null (the
@@ -78,12 +85,20 @@ public:
     bool Rebuild();
 
 private:
+    // Open in its steps: the header and every directory record through the held stream (false when the file is
+    // not an archive or its directory is cut short), then the entries with their sizes.
+    bool ReadHead(FILE* pFile, std::vector<uint8_t>& directory);
+    void TakeEntries(const std::vector<uint8_t>& directory);
+    // One file that Import found, to the picture pszId names: in place when it fits, queued otherwise; one line.
+    void ImportFile(const char* pszSource, uint32_t nSizeLow, const char* pszId);
     void FreeQueue();
     // A picture whose offset lies inside the header or directory cannot be written in place without
     // damaging them; it goes through the queue and the rebuild instead.
     bool OverlapsDirectory(const FshEntry& entry) const;
     // Reports a flagged line and answers false when the path cannot be stored whole.
     bool CheckPathLength(const char* pszPath) const;
+    // Reports "File not open" and answers false when no archive is open.
+    bool CheckOpen() const;
     // Reports "Can't open %s for writing" and answers false when the archive was not opened to be changed.
     bool CheckWritable() const;
 
@@ -98,4 +113,6 @@ private:
     std::vector<int32_t> m_sortedOffsets;
     CArchiveHandle m_handle;
     IFileGuard* m_pFileGuard = nullptr;
+    // Reporting a line does not change the archive, so const operations report too.
+    mutable CLineReport m_report{g_fshReport};
 };

@@ -1,10 +1,12 @@
 // fsh_import.cpp: putting files and pictures of other archives into an open archive: in place when they fit
-// the room of the picture they replace, through the queue otherwise.
+// the room of the picture they replace, through the import queue otherwise. The queue keeps arrival order; the
+// rebuild at Close consumes it.
 #include <cstring>
 #include <string>
 
 #include "common/file_range.h"
 #include "common/path.h"
+#include "common/stream_copy.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
@@ -12,18 +14,21 @@
 
 namespace {
 
+// Copies nLength bytes of the file at pszPath from nStart into pOut. Refuses (false, nothing written) a
+// negative start or length and a range whose end does not fit a 32-bit offset.
+bool CopyRange(FILE* pOut, const char* pszPath, int64_t nStart, int64_t nLength) {
+    if (nStart < 0 || nLength < 0 || nStart + nLength > INT32_MAX) return false;
+    return AppendFileRange(pOut, pszPath, static_cast<int32_t>(nStart), static_cast<int32_t>(nStart + nLength));
+}
+
 // Writes nLength bytes of the source at the entry's offset and zeros over the rest of its room. False when
 // nothing could be written or a write failed; the archive stream is flushed so that the answer is honest.
 bool WriteInPlace(FILE* pArchive, const FshEntry& entry, const char* pszSource, int32_t nStart, int32_t nLength) {
     if (entry.m_nOffset < 0 || std::fseek(pArchive, entry.m_nOffset, SEEK_SET) != 0) return false;
-    if (!FshCopyRange(pArchive, pszSource, nStart, nLength)) return false;
-    bool bOk = FshWriteZeros(pArchive, static_cast<int64_t>(entry.m_nSize) - nLength);
+    if (!CopyRange(pArchive, pszSource, nStart, nLength)) return false;
+    bool bOk = WriteZeros(pArchive, static_cast<int64_t>(entry.m_nSize) - nLength);
     bOk = std::fflush(pArchive) == 0 && bOk;
     return !std::ferror(pArchive) && bOk;
-}
-
-void AppendText(char* pszLine, const char* pszText) {
-    SafeAppend(pszLine, kFshLineSize, pszText);
 }
 
 }  // namespace
@@ -35,14 +40,9 @@ bool CFshFile::OverlapsDirectory(const FshEntry& entry) const {
 bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
     if (!pszFilePattern) return false;
     if (!pszIdPattern) pszIdPattern = pszFilePattern;
-    if (!m_bOpen) {
-        ReportLine("File not open", true);
-        return false;
-    }
+    if (!CheckOpen()) return false;
     if (!CheckPathLength(pszFilePattern)) return false;
     if (!CheckWritable()) return false;
-    char line[kFshLineSize];
-    FILE* pArchive = m_handle.Stream();
 
     // With the ID pattern inside the file pattern, each file's ID stands in its path where the ID pattern
     // stands in the file pattern; otherwise every file goes to the ID pattern's own ID.
@@ -62,54 +62,55 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         } else {
             std::memcpy(id, pszIdPattern, strnlen(pszIdPattern, 4));
         }
-        // Pictures hold at most 2 GiB - 1 bytes: offsets are signed 32-bit. The search gives only the low 32
-        // bits of the size, which for a file of 4 GiB or more look like a small picture.
-        if (file.nSizeLow > static_cast<uint32_t>(INT32_MAX) || IsFileBeyondRange(source.c_str())) {
-            std::snprintf(line, sizeof(line), "%s is too large for an FSH file", source.c_str());
-            ReportLine(line, true);
-            continue;
-        }
-        const int32_t nSize = static_cast<int32_t>(file.nSizeLow);
-        const int nIndex = FindId(id);
-        const FshEntry* pEntry = GetEntry(nIndex);
-        bool bError = false;
-        if (!pEntry || pEntry->m_nSize < nSize || OverlapsDirectory(*pEntry)) {
-            std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", source.c_str(), nSize);
-            if (!*id) {
-                AppendText(line, "no picture ID in the name");
-                bError = true;
-            } else {
-                bError = !QueueImport(id, source.c_str(), 0, nSize);
-            }
-        } else {
-            std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", source.c_str(), nSize, id);
-            // The size found is the size checked against the room: a file that grew since must not spill
-            // into the next picture. A room past the end of the file would grow it with zeros.
-            if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
-                bError = true;
-                AppendText(line, "archive is truncated");
-            } else {
-                bError = !WriteInPlace(pArchive, *pEntry, source.c_str(), 0, nSize);
-                AppendText(line, bError ? "error while importing" : "success");
-            }
-        }
-        ReportLine(line, bError);
+        ImportFile(source.c_str(), file.nSizeLow, id);
     }
     return true;
 }
 
+void CFshFile::ImportFile(const char* pszSource, uint32_t nSizeLow, const char* pszId) {
+    char line[kLineSize];
+    // Pictures hold at most 2 GiB - 1 bytes: offsets are signed 32-bit. The search gives only the low 32
+    // bits of the size, which for a file of 4 GiB or more look like a small picture.
+    if (nSizeLow > static_cast<uint32_t>(INT32_MAX) || IsFileBeyondRange(pszSource)) {
+        std::snprintf(line, sizeof(line), "%s is too large for an FSH file", pszSource);
+        ReportLine(line, true);
+        return;
+    }
+    const int32_t nSize = static_cast<int32_t>(nSizeLow);
+    const FshEntry* pEntry = GetEntry(FindId(pszId));
+    bool bError = false;
+    if (!pEntry || pEntry->m_nSize < nSize || OverlapsDirectory(*pEntry)) {
+        std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", pszSource, nSize);
+        if (!*pszId) {
+            AppendFormat(line, sizeof(line), "%s", "no picture ID in the name");
+            bError = true;
+        } else {
+            bError = !QueueImport(pszId, pszSource, 0, nSize);
+        }
+    } else {
+        std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", pszSource, nSize, pszId);
+        // The size found is the size checked against the room: a file that grew since must not spill
+        // into the next picture. A room past the end of the file would grow it with zeros.
+        if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
+            bError = true;
+            AppendFormat(line, sizeof(line), "%s", "archive is truncated");
+        } else {
+            bError = !WriteInPlace(m_handle.Stream(), *pEntry, pszSource, 0, nSize);
+            AppendFormat(line, sizeof(line), "%s", bError ? "error while importing" : "success");
+        }
+    }
+    ReportLine(line, bError);
+}
+
 bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_t nOffset, int32_t nSize) {
     if (!pszSourcePath || !pszDestId || nSize <= 0) return false;
-    if (!m_bOpen) {
-        ReportLine("File not open", true);
-        return false;
-    }
+    if (!CheckOpen()) return false;
     if (!CheckPathLength(pszSourcePath)) return false;
     char id[6] = {};
     std::memcpy(id, pszDestId, strnlen(pszDestId, 4));
     // Queued or in place, the archive is to be changed: one check for both.
     if (!CheckWritable()) return false;
-    char line[kFshLineSize];
+    char line[kLineSize];
     const FshEntry* pEntry = GetEntry(FindId(id));
     if (!pEntry || nSize > pEntry->m_nSize || OverlapsDirectory(*pEntry)) {
         if (!QueueImport(id, pszSourcePath, nOffset, nSize)) {
@@ -123,13 +124,39 @@ bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_
     }
     std::snprintf(line, sizeof(line), "Importing %s from %s...", id, pszSourcePath);
     if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
-        AppendText(line, "archive is truncated");
+        AppendFormat(line, sizeof(line), "%s", "archive is truncated");
         ReportLine(line, true);
         return true;
     }
     const bool bOk = WriteInPlace(m_handle.Stream(), *pEntry, pszSourcePath, nOffset, nSize);
-    AppendText(line, bOk ? "success" : "error while importing");
+    AppendFormat(line, sizeof(line), "%s", bOk ? "success" : "error while importing");
     // A failed copy is an error, as it is for Import: the picture was not replaced.
     ReportLine(line, !bOk);
     return true;
+}
+
+bool CFshFile::QueueImport(const char* pszId, const char* pszPath, int32_t nStart, int32_t nLength) {
+    if (!pszId || !*pszId || !pszPath) return false;
+    if (!CheckPathLength(pszPath)) return false;
+    FshQueueItem* pItem = new FshQueueItem{};
+    std::memcpy(pItem->m_szId, pszId, strnlen(pszId, 4));
+    SafeCopy(pItem->m_szPath, sizeof(pItem->m_szPath), pszPath);
+    pItem->m_nStart = nStart;
+    pItem->m_nLength = nLength;
+    pItem->m_pPrev = m_pQueueTail;
+    if (m_pQueueTail)
+        m_pQueueTail->m_pNext = pItem;
+    else
+        m_pQueue = pItem;
+    m_pQueueTail = pItem;
+    return true;
+}
+
+void CFshFile::FreeQueue() {
+    while (m_pQueue) {
+        FshQueueItem* pNext = m_pQueue->m_pNext;
+        delete m_pQueue;
+        m_pQueue = pNext;
+    }
+    m_pQueueTail = nullptr;
 }

@@ -8,6 +8,9 @@
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
 
+ILogList* g_pFshLog = nullptr;
+CReportRoute g_fshReport(g_pFshLog);
+
 namespace {
 
 // Reads up to nWant bytes in blocks, so a count that the file cannot back never allocates more than the file
@@ -36,20 +39,26 @@ CFshFile::~CFshFile() {
     Close();
 }
 
+void CFshFile::ReportLine(const char* pszText, bool bError) const {
+    m_report.Line(pszText, bError);
+}
+
 bool CFshFile::CheckPathLength(const char* pszPath) const {
     if (std::strlen(pszPath) < static_cast<size_t>(kMaxPath)) return true;
-    char line[kFshLineSize];
+    char line[kLineSize];
     std::snprintf(line, sizeof(line), "Path too long (over %d characters): %.200s...", kMaxPath - 1, pszPath);
     ReportLine(line, true);
     return false;
 }
 
-bool CFshFile::CheckWritable() const {
-    if (m_handle.CanChange(GetPath())) return true;
-    char line[kFshLineSize];
-    std::snprintf(line, sizeof(line), "Can't open %s for writing", GetPath());
-    ReportLine(line, true);
+bool CFshFile::CheckOpen() const {
+    if (m_bOpen) return true;
+    ReportLine("File not open", true);
     return false;
+}
+
+bool CFshFile::CheckWritable() const {
+    return CanChangeOrReport(m_handle, GetPath(), m_report);
 }
 
 bool CFshFile::Open(const char* pszPathArg, int nMode) {
@@ -59,21 +68,28 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     const char* pszPath = path.c_str();
     Close();
     if (!CheckPathLength(pszPath)) return false;
+    if (!OpenOrReport(m_handle, pszPath, nMode == kFshModeModify, m_report)) return false;
 
-    char line[kFshLineSize];
-    const CArchiveHandle::Result opened = m_handle.Open(pszPath, nMode == kFshModeModify);
-    if (opened == CArchiveHandle::Result::InUse) {
-        std::snprintf(line, sizeof(line), "%s is in use by another program", pszPath);
-        ReportLine(line, true);
-        return false;
-    }
-    if (opened != CArchiveHandle::Result::Ok) {
-        std::snprintf(line, sizeof(line), "Can't open %s for reading", pszPath);
+    std::vector<uint8_t> directory;
+    if (!ReadHead(m_handle.Stream(), directory)) {
+        m_handle.Close();
+        std::memset(&m_header, 0, sizeof(m_header));
+        char line[kLineSize];
+        std::snprintf(line, sizeof(line), "%s is not a valid FSH file", pszPath);
         ReportLine(line, false);
         return false;
     }
-    FILE* pFile = m_handle.Stream();
+    TakeEntries(directory);
 
+    const size_t len = std::strlen(pszPath);
+    m_pszPath.reset(new char[len + 1]);
+    std::memcpy(m_pszPath.get(), pszPath, len + 1);
+    m_nMode = nMode;
+    m_bOpen = true;
+    return true;
+}
+
+bool CFshFile::ReadHead(FILE* pFile, std::vector<uint8_t>& directory) {
     // A file shorter than the header leaves the bytes it lacks zero: "SHPI" alone is an empty archive.
     uint8_t raw[kFshHeaderSize] = {};
     const size_t nHeaderBytes = std::fread(raw, 1, sizeof(raw), pFile);
@@ -82,23 +98,16 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     m_header.m_nCount = static_cast<int32_t>(LoadLe32(raw + kFshCountOffset));
     std::memcpy(m_header.m_achDirId, raw + kFshDirIdOffset, 4);
 
-    bool bValid = std::memcmp(m_header.m_achMagic, kFshMagic, 4) == 0 && m_header.m_nCount >= 0;
-    std::vector<uint8_t> directory;
-    if (bValid && m_header.m_nCount > 0) {
-        // Every record must be there: an offset that was never read is never used.
-        const size_t nWant = static_cast<size_t>(m_header.m_nCount) * kFshRecordSize;
-        bValid = nHeaderBytes == kFshHeaderSize;
-        if (bValid) directory = ReadUpTo(pFile, nWant);
-        bValid = bValid && directory.size() == nWant;
-    }
-    if (!bValid) {
-        m_handle.Close();
-        std::memset(&m_header, 0, sizeof(m_header));
-        std::snprintf(line, sizeof(line), "%s is not a valid FSH file", pszPath);
-        ReportLine(line, false);
-        return false;
-    }
+    if (std::memcmp(m_header.m_achMagic, kFshMagic, 4) != 0 || m_header.m_nCount < 0) return false;
+    if (m_header.m_nCount == 0) return true;
+    // Every record must be there: an offset that was never read is never used.
+    const size_t nWant = static_cast<size_t>(m_header.m_nCount) * kFshRecordSize;
+    if (nHeaderBytes != kFshHeaderSize) return false;
+    directory = ReadUpTo(pFile, nWant);
+    return directory.size() == nWant;
+}
 
+void CFshFile::TakeEntries(const std::vector<uint8_t>& directory) {
     CByteReader reader(directory.data(), directory.size());
     m_ppEntries.reserve(static_cast<size_t>(m_header.m_nCount));
     m_sortedOffsets.reserve(static_cast<size_t>(m_header.m_nCount));
@@ -112,13 +121,6 @@ bool CFshFile::Open(const char* pszPathArg, int nMode) {
     std::sort(m_sortedOffsets.begin(), m_sortedOffsets.end());
     m_sortedOffsets.erase(std::unique(m_sortedOffsets.begin(), m_sortedOffsets.end()), m_sortedOffsets.end());
     for (size_t i = 0; i < m_ppEntries.size(); ++i) m_ppEntries[i]->m_nSize = GetRoom(static_cast<int>(i));
-
-    const size_t len = std::strlen(pszPath);
-    m_pszPath.reset(new char[len + 1]);
-    std::memcpy(m_pszPath.get(), pszPath, len + 1);
-    m_nMode = nMode;
-    m_bOpen = true;
-    return true;
 }
 
 void CFshFile::Close() {

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     SetCopyBlockSize(kCopyBlockPictor);
     // Lines carry their own CR LF; text mode on Windows would double the CR.
     PlatSetStdoutBinary();
-    SetFshReportStyle(FshReportStyle::Console);
+    g_fshReport.SetStyle(ReportStyle::Console);
     RunPictor(argc, argv);
     return 0;
 }

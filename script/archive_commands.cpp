@@ -9,7 +9,6 @@
 #include "big/big_file.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
-#include "fsh/fsh_report.h"
 #include "script/file_guard.h"
 #include "script/script_engine.h"
 
@@ -19,6 +18,15 @@ const char kPictorUnknown[] = "Pictor Error: Unknown syntax - maybe old version?
 const char kArconUnknown[] = "Arcon Error: Unknown syntax";
 
 bool IsSwitch(const char* pszWord, const char* pszSwitch) { return CompareNoCase(pszWord, pszSwitch) == 0; }
+
+// Both tools report through the engine's log list; a line without a switch and an archive is the tool's unknown
+// form. False when the line ends there.
+bool StartTool(CScriptEngine& engine, ILogList*& rpToolLog, int32_t nTokens, const char* pszUnknown) {
+    rpToolLog = engine.m_pLogList;
+    if (nTokens >= 3) return true;
+    engine.Log(pszUnknown);
+    return false;
+}
 
 // Copies one picture of the archive at pszSource into the open destination, then closes the destination (which
 // rebuilds it when the picture was queued) and the source.
@@ -43,11 +51,7 @@ void CopyPicture(CScriptEngine& engine, CFshFile& destination, const char* pszDe
 }  // namespace
 
 void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
-    g_pFshLog = m_pLogList;
-    if (nTokens < 3) {
-        Log(kPictorUnknown);
-        return;
-    }
+    if (!StartTool(*this, g_pFshLog, nTokens, kPictorUnknown)) return;
     const char* pszSwitch = ppszTokens[1];
     // The older copy order: sourceID source destID destination.
     if (std::strlen(pszSwitch) == 4 && nTokens == 5) {
@@ -89,11 +93,7 @@ void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
 }
 
 void CScriptEngine::CmdArcon(char** ppszTokens, int32_t nTokens) {
-    g_pBigLog = m_pLogList;
-    if (nTokens < 3) {
-        Log(kArconUnknown);
-        return;
-    }
+    if (!StartTool(*this, g_pBigLog, nTokens, kArconUnknown)) return;
     const char* pszSwitch = ppszTokens[1];
     const char* pszArchive = ppszTokens[2];
     if (IsSwitch(pszSwitch, "/l")) return;  // listing is not carried out

@@ -163,10 +163,7 @@ void CMainDlg::ShowInstalledNames() {
 }
 
 void CMainDlg::ReportNewestSlot() {
-    const int nSlot = m_patcher.FindNewestSlot();
-    if (nSlot < 0) return;
-    std::snprintf(m_szBuf, sizeof(m_szBuf), "%s %d", Lang().m_pszLastSavegame, nSlot + 1);
-    LogLine(m_szBuf);
+    if (m_patcher.FormNewestSlotLine(m_szBuf, sizeof(m_szBuf)) >= 0) LogLine(m_szBuf);
 }
 
 bool CMainDlg::OnCommand(int nId, int nCode) {

@@ -29,14 +29,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (std::strcmp(argv[1], "fsh") == 0) {
-        SetFshReportStyle(FshReportStyle::Console);
+        g_fshReport.SetStyle(ReportStyle::Console);
         CFshFile fsh;
         if (!fsh.Open(argv[2], kFshModeModify)) return 1;
         fsh.Import(argv[3], argv[4]);
         if (!WaitForRelease(argv[5], argv[6])) return 1;
         fsh.Close();
     } else {
-        SetBigReportStyle(BigReportStyle::Console);
+        g_bigReport.SetStyle(ReportStyle::Console);
         CBigFile big;
         if (!big.Open(argv[2], kBigModeModify)) return 1;
         big.Import(argv[3], argv[4]);

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::current_path(g_scratch / "out");
 
     CBigFile big;
-    if (big.Open("..\\in.big", 3)) {
+    if (big.Open("..\\in.big", kBigModeModify)) {
         for (int i = big.FindMatch("*", 0); i >= 0; i = big.FindMatch("*", i + 1)) (void)big.GetRoom(i);
         (void)big.FindMatch("a?c.*", 0);
         (void)big.FindName("small.dat");

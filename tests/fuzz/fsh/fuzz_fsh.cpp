@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     *argc = static_cast<int>(s_args.size());
     *argv = s_argv.data();
     EnterScratch();
-    SetFshReportStyle(FshReportStyle::LogList);
+    g_fshReport.SetStyle(ReportStyle::LogList);
     return 0;
 }
 

@@ -11,9 +11,8 @@
 #include "platform/files.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
-#include "tests/unit/fsh/fsh_capture.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -47,7 +46,7 @@ TEST(ArchiveFaults, FshRangesPastTheEndOfTheFileAreTruncated) {
         ASSERT_TRUE(WriteFshBytes("a.fsh", c.archive));
         WriteFileBytes("efgh", FshPicture(3, 3));
         WriteFileBytes("new", FshPicture(3, 4));
-        CFshConsoleCapture capture;
+        CReportCapture capture(g_fshReport);
         {
             CFshFile fsh;
             ASSERT_TRUE(fsh.Open("a.fsh", kFshModeExport));
@@ -77,7 +76,7 @@ TEST(ArchiveFaults, FshQueuedSourceThatShrankFailsTheRebuild) {
     const FshBytes original = TwoPictures();
     ASSERT_TRUE(WriteFshBytes("a.fsh", original));
     WriteFileBytes("abcd", FshPicture(30, 5));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -96,7 +95,7 @@ TEST(ArchiveFaults, BigRangesPastTheEndOfTheFileAreTruncated) {
     bytes.resize(bytes.size() - 4);  // b.dat half gone
     WriteFileBytes("x.big", bytes);
     WriteFileBytes("new.dat", PatternBytes(3, 3));
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     {
         CBigFile big;
         ASSERT_TRUE(big.Open("x.big", kBigModeExport));
@@ -119,8 +118,8 @@ TEST(ArchiveFaults, DeviceNamesAreNeverExported) {
     b.Add("lpt9.dat", PatternBytes(4, 1)).Add("sub\\NUL .txt", PatternBytes(4, 2)).Add("com10.dat", PatternBytes(4, 3));
     WriteBigFixture("a.big", b);
     ASSERT_TRUE(PlatMakeDir("sub"));
-    CFshConsoleCapture capture;
-    CBigReportCapture report;
+    CReportCapture capture(g_fshReport);
+    CReportCapture report(g_bigReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeExport));
@@ -155,11 +154,11 @@ TEST(ArchiveFaults, RebuildRemovesItsOwnLeftoversOnly) {
     WriteFileBytes("new", FshPicture(30, 3));
     WriteFileBytes("new.dat", PatternBytes(30, 3));
     {
-        CFshConsoleCapture capture;
+        CReportCapture capture(g_fshReport);
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
         EXPECT_TRUE(fsh.Import("new", nullptr));
-        CBigReportCapture report;
+        CReportCapture report(g_bigReport);
         CBigFile big;
         ASSERT_TRUE(big.Open("d.big", kBigModeModify));
         EXPECT_TRUE(big.Import("new.dat", nullptr));
@@ -196,7 +195,7 @@ TEST(ArchiveFaults, BigLastEntryThatCannotGrowIsLeftAsItWas) {
     const std::vector<unsigned char> bytes = f.Build();
     WriteFileBytes("x.big", bytes);
     WriteFileBytes("last.dat", PatternBytes(30, 3));  // fits the last entry's room, grows the file by 22
-    CBigReportCapture report(false);  // the log list: a printed line would meet the limit too
+    CReportCapture report(g_bigReport, false);  // the log list: a printed line would meet the limit too
     {
         CBigFile big;
         ASSERT_TRUE(big.Open("x.big", kBigModeModify));
@@ -242,7 +241,7 @@ TEST(ArchiveFaults, CopyIntoAnArchiveThatMayNotBeWrittenIsRefused) {
     src.entries = {{"big", {}, FshPicture(100, 7)}};
     ASSERT_TRUE(WriteFshBytes("src.fsh", BuildFsh(src)));
     if (!MakeUnwritable("a.fsh")) GTEST_SKIP() << "no way to make a file unwritable here";
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));

@@ -10,9 +10,8 @@
 #include "fsh/fsh_file.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
-#include "tests/unit/fsh/fsh_capture.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ TEST(ArchiveLock, FshSecondWriterIsTurnedAwayUntilTheFirstHasClosed) {
     ASSERT_TRUE(WriteFshBytes("a.fsh", BuildFsh(f)));
     WriteFileBytes("new", FshPicture(24, 3));
     WriteFileBytes("abcd", FshPicture(4, 4));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile first;
     ASSERT_TRUE(first.Open("a.fsh", kFshModeModify));
     EXPECT_TRUE(first.Import("new", nullptr));
@@ -60,7 +59,7 @@ TEST(ArchiveLock, BigSecondWriterIsTurnedAwayUntilTheFirstHasClosed) {
     f.Add("a.dat", PatternBytes(8, 1)).Add("b.dat", PatternBytes(8, 2));
     WriteBigFixture("a.big", f);
     WriteFileBytes("new.dat", PatternBytes(20, 3));
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile first;
     ASSERT_TRUE(first.Open("a.big", kBigModeModify));
     EXPECT_TRUE(first.Import("new.dat", nullptr));

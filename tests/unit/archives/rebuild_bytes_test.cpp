@@ -11,9 +11,8 @@
 #include "fsh/fsh_file.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
-#include "tests/unit/fsh/fsh_capture.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ TEST(RebuildBytes, FshRebuildWritesTheSameBytesAndLines) {
     WriteFileBytes("p0", FshPicture(2, 50));                  // in place
     WriteFileBytes("p1", FshPicture(65537, 51));              // one byte too large: queued
     WriteFileBytes("new1", FshPicture((1u << 20) * 2 + 1, 52));  // new picture
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -75,7 +74,7 @@ TEST(RebuildBytes, BigRebuildWritesTheSameBytesAndLines) {
     WriteFileBytes("new.dat", PatternBytes((1u << 20) * 2 + 1, 52));
     std::vector<std::string> printed;
     {
-        CBigReportCapture report;
+        CReportCapture report(g_bigReport);
         CBigFile big;
         ASSERT_TRUE(big.Open("a.big", 3));
         EXPECT_TRUE(big.Import("e0.dat", nullptr));

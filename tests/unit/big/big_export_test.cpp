@@ -8,8 +8,8 @@
 #include "common/byte_reader.h"
 #include "platform/files.h"
 #include "tests/support/big_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(BigExport, WritesMatchingEntriesAndCounts) {
     WriteBigFixture("a.big", f);
     WriteFileText("a.dat", "old content that is longer than nothing, and longer than the entry ... ... ... ... ... ... ... ... ... ...");
 
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 2));
     EXPECT_TRUE(big.Export("*.dat"));
@@ -44,7 +44,7 @@ TEST(BigExport, MissingFolderNoMatchAndClosed) {
     BigFixture f;
     f.Add("nofolder\\x.dat", PatternBytes(9, 1)).Add("y.dat", PatternBytes(4, 2));
     WriteBigFixture("a.big", f);
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     EXPECT_FALSE(big.Export("*"));
     ASSERT_TRUE(big.Open("a.big", 2));
@@ -64,7 +64,7 @@ TEST(BigExport, MissingFolderNoMatchAndClosed) {
 TEST(BigExport, EmptyArchiveExportsNothing) {
     CTempDir dir;
     WriteBigFixture("e.big", BigFixture{});
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("e.big", 2));
     EXPECT_FALSE(big.Export("*"));
@@ -83,7 +83,7 @@ TEST(BigExport, RefusesNamesThatLeaveTheFolder) {
     for (const char* name : refused) f.Add(name, PatternBytes(3, 1));
     f.Add("..ok.dat", PatternBytes(3, 2)).Add("ok..dat", PatternBytes(3, 3));
     WriteBigFixture("a.big", f);
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 2));
     EXPECT_TRUE(big.Export("*"));
@@ -106,7 +106,7 @@ TEST(BigExport, RefusesNamesThatOpenADevice) {
     for (const char* name : refused) f.Add(name, PatternBytes(3, 1));
     f.Add("com10.dat", PatternBytes(3, 2)).Add("data\\console.dat", PatternBytes(3, 3));
     WriteBigFixture("a.big", f);
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 2));
     EXPECT_TRUE(big.Export("*"));
@@ -131,7 +131,7 @@ TEST(BigExport, NeverWritesIntoTheArchiveItself) {
     f.Add("self.big", PatternBytes(7, 1)).Add("other.dat", PatternBytes(4, 2));
     WriteBigFixture("self.big", f);
     const std::vector<unsigned char> original = ReadFileBytes("self.big");
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("self.big", 2));
     EXPECT_TRUE(big.Export("*"));
@@ -149,7 +149,7 @@ TEST(BigExport, UnreadableRangeIsAWriteError) {
     StoreBe32(&bytes[16], 0x7FFFFFF0);  // beyond what the copy routine can address
     StoreBe32(&bytes[20], 0x100);
     WriteFileBytes("a.big", bytes);
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 2));
     EXPECT_FALSE(big.Export("*"));

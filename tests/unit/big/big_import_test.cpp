@@ -10,8 +10,8 @@
 #include "common/byte_reader.h"
 #include "platform/files.h"
 #include "tests/support/big_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST(BigImport, InPlaceWritesDataPaddingAndSize) {
         const std::vector<unsigned char> data = PatternBytes(c.fileSize, 7);
         WriteFileBytes("new.dat", data);
 
-        CBigReportCapture report;
+        CReportCapture report(g_bigReport);
         CBigFile big;
         ASSERT_TRUE(big.Open("a.big", 3));
         const int index = big.FindName(c.entry);
@@ -103,7 +103,7 @@ TEST(BigImport, OneByteMoreThanTheRoomIsQueued) {
     CTempDir dir;
     WriteBigFixture("a.big", RoomFixture());
     WriteFileBytes("new.dat", PatternBytes(33, 7));
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 3));
     ASSERT_TRUE(big.Import("new.dat", "mid.dat"));
@@ -154,7 +154,7 @@ TEST(BigImport, PatternImportsEachFileUnderItsOwnName) {
     WriteFileBytes("new.dat", PatternBytes(9, 12));
     WriteFileBytes("other.txt", PatternBytes(9, 13));
     PlatMakeDir("folder.dat");  // folders are skipped
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 3));
     ASSERT_TRUE(big.Import("*.dat", nullptr));
@@ -180,7 +180,7 @@ TEST(BigImport, WithAnEntryNameOnlyTheFirstFileFound) {
     WriteFileBytes("p1.dat", PatternBytes(6, 21));
     WriteFileBytes("p2.dat", PatternBytes(6, 22));
     WriteFileBytes("p3.dat", PatternBytes(6, 23));
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 3));
     ASSERT_TRUE(big.Import("p*.dat", "mid.dat"));
@@ -204,7 +204,7 @@ TEST(BigImport, SourceWithAFolderPart) {
         WriteFileBytes("src/fresh.dat", PatternBytes(7, 32));
         WriteFileBytes("mid.dat", PatternBytes(7, 33));
         WriteFileBytes("fresh.dat", PatternBytes(7, 34));
-        CBigReportCapture report;
+        CReportCapture report(g_bigReport);
         CBigFile big;
         ASSERT_TRUE(big.Open("a.big", 3));
         ASSERT_TRUE(big.Import((std::string("src") + sep + "*.dat").c_str(), nullptr));
@@ -224,7 +224,7 @@ TEST(BigImport, FailuresAreFlagged) {
     CTempDir dir;
     WriteBigFixture("a.big", RoomFixture());
     WriteFileBytes("new.dat", PatternBytes(3, 1));
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     EXPECT_FALSE(big.Import("new.dat", nullptr));
     ASSERT_TRUE(big.Open("a.big", 3));
@@ -332,7 +332,7 @@ TEST(BigImport, SourceOf4GiBOrMoreIsRefusedNotCut) {
         std::error_code ec;
         std::filesystem::resize_file("huge.dat", c.size, ec);
         if (ec) GTEST_SKIP() << "no file of 4 GiB can be made here: " << ec.message();
-        CBigReportCapture report;
+        CReportCapture report(g_bigReport);
         CBigFile big;
         ASSERT_TRUE(big.Open("a.big", 3)) << c.what;
         ASSERT_TRUE(big.Import("huge.dat", "mid.dat")) << c.what;

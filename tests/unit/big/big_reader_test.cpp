@@ -5,8 +5,8 @@
 
 #include "big/big_file.h"
 #include "tests/support/big_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST(BigOpen, RefusesWhatIsNotAValidArchive) {
         cases.push_back({"empty file", b});
     }
     for (const Case& c : cases) {
-        CBigReportCapture report;
+        CReportCapture report(g_bigReport);
         WriteFileBytes("bad.big", c.bytes);
         CBigFile big;
         EXPECT_FALSE(big.Open("bad.big", 1)) << c.what;
@@ -146,7 +146,7 @@ TEST(BigOpen, TruncatedAnywhereOpensOnlyWithItsWholeDirectory) {
     CTempDir dir;
     const std::vector<unsigned char> whole = ThreeEntries().Build();
     const uint32_t recordsEnd = DecodeBig(whole).recordsEnd;
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     for (size_t cut = 0; cut <= whole.size(); ++cut) {
         WriteFileBytes("cut.big", std::vector<unsigned char>(whole.begin(), whole.begin() + static_cast<long>(cut)));
         CBigFile big;
@@ -159,7 +159,7 @@ TEST(BigOpen, TruncatedAnywhereOpensOnlyWithItsWholeDirectory) {
 
 TEST(BigOpen, MissingFileAndBadArguments) {
     CTempDir dir;
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     EXPECT_FALSE(big.Open("missing.big", 1));
     EXPECT_FALSE(big.Open(nullptr, 1));

@@ -8,8 +8,8 @@
 #include "platform/files.h"
 #include "platform/find_files.h"
 #include "tests/support/big_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST(BigRebuild, EveryLaterEntryIsAlignedAndReopens) {
     for (unsigned i = 0; i < 20; ++i) f.Add("e" + std::to_string(i) + ".dat", PatternBytes(i * 3 + (i % 4), i));
     WriteBigFixture("x.big", f);
     WriteFileBytes("n.dat", PatternBytes(1000, 99));
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("x.big", 3));
     ASSERT_TRUE(big.Import("n.dat", "e7.dat"));
@@ -110,7 +110,7 @@ TEST(BigRebuild, EmptyQueueLeavesTheFileUntouched) {
     f.archiveSize = 0;
     f.Add("a.dat", PatternBytes(30, 1));
     WriteBigFixture("x.big", f);
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("x.big", 3));
     ASSERT_TRUE(big.Import("none.dat", nullptr));  // nothing found, nothing queued
@@ -188,7 +188,7 @@ TEST(BigRebuild, FailureKeepsTheOldArchive) {
         CTempDir dir;
         WriteFileBytes("x.big", c.archive);
         WriteFileBytes("new.dat", PatternBytes(4, 4));
-        CBigReportCapture report;
+        CReportCapture report(g_bigReport);
         CBigFile big;
         ASSERT_TRUE(big.Open("x.big", 3)) << c.what;
         ASSERT_TRUE(big.Import("new.dat", nullptr)) << c.what;
@@ -212,7 +212,7 @@ TEST(BigRebuild, NoTemporaryFileIsAFlaggedError) {
     f.Add("a.dat", PatternBytes(3, 1));
     WriteBigFixture("game/x.big", f);
     WriteFileBytes("new.dat", PatternBytes(4, 4));
-    CBigReportCapture report;
+    CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("game\\x.big", 3));
     ASSERT_TRUE(big.Import("new.dat", nullptr));

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "big/big_file.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
 
 namespace {
 
 TEST(BigReportLine, ConsolePrintsEveryLineGuiLogsOnlyErrors) {
     CTempDir dir;
     {
-        CBigReportCapture console(true);
+        CReportCapture console(g_bigReport, true);
         CBigFile big;
         big.ReportLine("progress", false);
         big.ReportLine("failure", true);
@@ -22,7 +22,7 @@ TEST(BigReportLine, ConsolePrintsEveryLineGuiLogsOnlyErrors) {
         EXPECT_EQ(big.GetErrorCount(), 1);
     }
     {
-        CBigReportCapture gui(false);
+        CReportCapture gui(g_bigReport, false);
         CBigFile big;
         big.ReportLine("progress", false);
         big.ReportLine("failure", true);

@@ -8,8 +8,8 @@
 #include "big/big_file.h"
 #include "platform/files.h"
 #include "tests/support/big_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/big/big_report_capture.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(BigSamples, OpenListAndExport) {
         CTempDir dir;
         WriteFileBytes("s.big", bytes);
         PlatMakeDir("folder");
-        CBigReportCapture report;
+        CReportCapture report(g_bigReport);
         CBigFile big;
         ASSERT_EQ(big.Open("s.big", 2), s.valid) << s.file;
         if (!s.valid) {

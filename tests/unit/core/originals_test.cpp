@@ -11,13 +11,13 @@
 #include "big/big_file.h"
 #include "core/folder_path.h"
 #include "core/originals.h"
-#include "fsh/fsh_report.h"
+#include "fsh/fsh_file.h"
 #include "lang/lang.h"
 #include "platform/files.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
-#include "tests/support/script_scenario.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/script_scenario.h"
 
 namespace fs = std::filesystem;
 
@@ -98,8 +98,8 @@ class OriginalsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetLanguage(kLangEnglish);
-        SetFshReportStyle(FshReportStyle::LogList);
-        SetBigReportStyle(BigReportStyle::Gui);
+        g_fshReport.SetStyle(ReportStyle::LogList);
+        g_bigReport.SetStyle(ReportStyle::LogList);
         m_prog = m_dir.Path() + "\\prog";
         m_game = m_dir.Path() + "\\game";
         m_patch = m_prog + "\\Teams\\A";

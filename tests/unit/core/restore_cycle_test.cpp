@@ -11,12 +11,12 @@
 #include "big/big_file.h"
 #include "common/text.h"
 #include "core/originals.h"
-#include "fsh/fsh_report.h"
+#include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
-#include "tests/support/script_scenario.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/script_scenario.h"
 
 namespace fs = std::filesystem;
 
@@ -43,8 +43,8 @@ Snapshot HashEveryFile(const std::string& folder) {
 class RestoreCycle : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetFshReportStyle(FshReportStyle::LogList);
-        SetBigReportStyle(BigReportStyle::Gui);
+        g_fshReport.SetStyle(ReportStyle::LogList);
+        g_bigReport.SetStyle(ReportStyle::LogList);
         ASSERT_TRUE(PlatMakeDir((w.m_game + "\\data").c_str()));
         FshFixture faces;
         faces.entries = {{"ab12", 32, FshPicture(16, 1)}, {"cd34", 48, FshPicture(16, 2)}};

@@ -221,6 +221,25 @@ TEST_F(SwitcherTest, FindNewestSlot) {
     EXPECT_EQ(w.m_patcher.FindNewestSlot(), 12);
 }
 
+// The slot's own record is read, names are cut at 19 characters and lose trailing blanks only; a record past the
+// file's end gives empty names, a missing user file or slot none at all.
+TEST_F(SwitcherTest, ReadSlotNamesReadsTheSlotsOwnRecord) {
+    CMatchNames names{};
+    EXPECT_FALSE(w.m_patcher.ReadSlotNames(0, names)) << "no user file yet";
+    w.WriteUserFile({{"Home0", "Away0", "Div0"}, {"Bayern  ", "Name of twenty chars", " Liga."}});
+    ASSERT_TRUE(w.m_patcher.ReadSlotNames(1, names));
+    EXPECT_STREQ(names.m_szHome, "Bayern");
+    EXPECT_STREQ(names.m_szAway, "Name of twenty char");
+    EXPECT_STREQ(names.m_szDivision, " Liga.");
+    ASSERT_TRUE(w.m_patcher.ReadSlotNames(0, names));
+    EXPECT_STREQ(names.m_szHome, "Home0");
+    EXPECT_TRUE(w.m_patcher.ReadSlotNames(5, names));
+    EXPECT_STREQ(names.m_szHome, "");
+    EXPECT_STREQ(names.m_szDivision, "");
+    EXPECT_FALSE(w.m_patcher.ReadSlotNames(-1, names));
+    EXPECT_FALSE(w.m_patcher.ReadSlotNames(kSaveSlots, names));
+}
+
 TEST_F(SwitcherTest, ASwitchAskedForWhileOneRunsIsRefusedWithoutWaiting) {
     // The log line arrives while the switch runs, as a window message would; a switch asked for from there
     // must return at once (a blocking lock would hang this thread for good).

@@ -8,8 +8,8 @@
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "tests/support/fsh_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/fsh/fsh_capture.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST(FshExport, NamesFilesFromThePattern) {
         CTempDir dir;
         WriteThreePictures();
         ASSERT_TRUE(PlatMakeDir("out"));
-        CFshConsoleCapture capture;
+        CReportCapture capture(g_fshReport);
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("three.fsh", kFshModeExport));
         EXPECT_TRUE(fsh.Export(c.idPattern, c.fileName)) << c.idPattern;
@@ -57,7 +57,7 @@ TEST(FshExport, NamesFilesFromThePattern) {
 TEST(FshExport, ReportsEachPictureAndTheTotal) {
     CTempDir dir;
     WriteThreePictures();
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("three.fsh", kFshModeExport));
     EXPECT_TRUE(fsh.Export("a*", "x_a*"));
@@ -71,7 +71,7 @@ TEST(FshExport, ReportsEachPictureAndTheTotal) {
 TEST(FshExport, FailuresAreFlaggedAndNotCounted) {
     CTempDir dir;
     WriteThreePictures();
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     EXPECT_FALSE(fsh.Export("*", nullptr));
     ASSERT_TRUE(fsh.Open("three.fsh", kFshModeExport));
@@ -95,7 +95,7 @@ TEST(FshExport, RefusesIdsThatAreNotPlainNames) {
     ASSERT_TRUE(PlatMakeDir("pics"));
     ASSERT_TRUE(PlatMakeDir("pics\\a"));
     ASSERT_TRUE(PlatMakeDir("pics\\x"));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("evil.fsh", kFshModeExport));
     EXPECT_TRUE(fsh.Export("*", "pics\\*.raw"));
@@ -120,7 +120,7 @@ TEST(FshExport, RefusesIdsThatNameADevice) {
     f.entries = {{"COM1", {}, FshPicture(3, 1)}, {"aux", {}, FshPicture(3, 2)}, {"Nul ", {}, FshPicture(3, 3)},
                  {"COM0", {}, FshPicture(3, 4)}};
     ASSERT_TRUE(WriteFshBytes("dev.fsh", BuildFsh(f)));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("dev.fsh", kFshModeExport));
     EXPECT_TRUE(fsh.Export("*", "*.raw"));
@@ -140,7 +140,7 @@ TEST(FshExport, NeverWritesIntoTheArchiveItself) {
     CTempDir dir;
     WriteThreePictures();
     const FshBytes original = ReadFileBytes("three.fsh");
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("three.fsh", kFshModeExport));
     EXPECT_FALSE(fsh.Export("AB12", "three.fsh"));
@@ -158,7 +158,7 @@ TEST(FshExport, WriteErrorIsReported) {
     if (!FileExistsAt("/dev/full")) GTEST_SKIP() << "no device that refuses writes";
     CTempDir dir;
     WriteThreePictures();
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("three.fsh", kFshModeExport));
     EXPECT_FALSE(fsh.Export("ab12", "/dev/full"));
@@ -172,7 +172,7 @@ TEST(FshExport, EmptyPictureGivesAnEmptyFile) {
     FshFixture f;
     f.entries = {{"full", {}, FshPicture(5, 1)}, {"none", 37, {}}};
     ASSERT_TRUE(WriteFshBytes("e.fsh", BuildFsh(f)));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("e.fsh", kFshModeExport));
     ASSERT_EQ(fsh.GetRoom(1), 0);

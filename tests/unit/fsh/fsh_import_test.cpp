@@ -9,8 +9,8 @@
 #include "platform/files.h"
 #include "platform/find_files.h"
 #include "tests/support/fsh_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/fsh/fsh_capture.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST(FshImport, FittingFilesAreWrittenInPlace) {
         CTempDir dir;
         ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"abcd", kOld1}, {"efgh", kOld2}})));
         WriteFileBytes("abcd", FshPicture(c.nFileSize, 9));
-        CFshConsoleCapture capture;
+        CReportCapture capture(g_fshReport);
         {
             CFshFile fsh;
             ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -86,7 +86,7 @@ TEST(FshImport, LargerFileIsQueuedAndRebuiltInPlaceOfThePicture) {
     ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"abcd", kOld1}, {"efgh", kOld2}})));
     const FshBytes bigger = FshPicture(17, 9);
     WriteFileBytes("abcd", bigger);
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
     EXPECT_TRUE(fsh.Import("abcd", nullptr));
@@ -111,7 +111,7 @@ TEST(FshImport, IdsComeFromTheNamesWhereThePatternStands) {
     WriteFileBytes("pics\\new2.bmp", pNew2);
     WriteFileBytes("pics\\xy.bmp", pXy);
     ASSERT_TRUE(PlatMakeDir("pics\\dir.bmp"));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -138,7 +138,7 @@ TEST(FshImport, PatternWithoutTheIdAndPatternThatFindsNothing) {
     CTempDir dir;
     ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"abcd", kOld1}, {"efgh", kOld2}})));
     WriteFileBytes("new.bmp", FshPicture(3, 7));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -215,7 +215,7 @@ TEST(FshRebuild, FailedCopyLeavesTheArchiveUntouched) {
     const FshBytes original = Packed({{"abcd", kOld1}, {"efgh", kOld2}});
     ASSERT_TRUE(WriteFshBytes("a.fsh", original));
     WriteFileBytes("abcd", FshPicture(40, 1));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -240,7 +240,7 @@ TEST(FshRebuild, UnusableEntryOfTheArchiveStopsTheReplace) {
     const FshBytes original = BuildFsh(f);
     ASSERT_TRUE(WriteFshBytes("a.fsh", original));
     WriteFileBytes("new", FshPicture(3, 2));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -256,7 +256,7 @@ TEST(FshRebuild, NoTemporaryFileIsAnError) {
     ASSERT_TRUE(PlatMakeDir("sub"));
     ASSERT_TRUE(WriteFshBytes("sub\\a.fsh", Packed({{"abcd", kOld1}})));
     WriteFileBytes("new", FshPicture(4, 4));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("sub\\a.fsh", kFshModeModify));
@@ -286,7 +286,7 @@ TEST(FshImport, PictureOverlappingTheDirectoryGoesThroughTheRebuild) {
         const FshBytes original = BuildFsh(f);
         ASSERT_TRUE(WriteFshBytes("a.fsh", original));
         WriteFileBytes("bad", FshPicture(4, 2));
-        CFshConsoleCapture capture;
+        CReportCapture capture(g_fshReport);
         {
             CFshFile fsh;
             ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -306,7 +306,7 @@ TEST(FshImport, RefusalsAreFlagged) {
     CTempDir dir;
     ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"abcd", kOld1}})));
     WriteFileBytes("ab", FshPicture(3, 1));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     EXPECT_FALSE(fsh.Import("abcd", nullptr));
     EXPECT_FALSE(fsh.CopyFrom("a.fsh", "abcd", 0, 4));
@@ -347,7 +347,7 @@ TEST(FshImport, RefusesFilesOfTwoGiBOrMore) {
         std::error_code ec;
         std::filesystem::resize_file("abcd", size, ec);
         if (ec) GTEST_SKIP() << "cannot make a sparse file: " << ec.message();
-        CFshConsoleCapture capture;
+        CReportCapture capture(g_fshReport);
         {
             CFshFile fsh;
             ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
@@ -364,7 +364,7 @@ TEST(FshCopyFrom, InPlaceQueuedAndRefused) {
     const FshBytes src1 = FshPicture(6, 5), src2 = FshPicture(24, 6);
     ASSERT_TRUE(WriteFshBytes("src.fsh", Packed({{"s1", src1}, {"s2", src2}})));
     ASSERT_TRUE(WriteFshBytes("dst.fsh", Packed({{"abcd", kOld1}, {"efgh", kOld2}})));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("dst.fsh", kFshModeModify));
@@ -386,7 +386,7 @@ TEST(FshCopyFrom, FailedCopyIntoPlaceIsAnError) {
     CTempDir dir;
     const FshBytes original = Packed({{"abcd", kOld1}});
     ASSERT_TRUE(WriteFshBytes("dst.fsh", original));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     {
         CFshFile fsh;
         ASSERT_TRUE(fsh.Open("dst.fsh", kFshModeModify));
@@ -401,7 +401,7 @@ TEST(FshOpen, ReopenByItsOwnPathAppliesTheQueue) {
     CTempDir dir;
     ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"old1", kOld1}})));
     WriteFileBytes("new", FshPicture(4, 9));
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
     EXPECT_TRUE(fsh.Import("new", nullptr));

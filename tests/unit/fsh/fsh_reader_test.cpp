@@ -6,8 +6,8 @@
 
 #include "fsh/fsh_file.h"
 #include "tests/support/fsh_writer.h"
+#include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/fsh/fsh_capture.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ TEST(FshOpen, RefusesWhatIsNotACompleteArchive) {
     };
     for (const auto& c : refused) {
         ASSERT_TRUE(WriteFshBytes("bad.fsh", c.second));
-        CFshConsoleCapture capture;
+        CReportCapture capture(g_fshReport);
         CFshFile fsh;
         EXPECT_FALSE(fsh.Open("bad.fsh", kFshModeRead)) << c.first;
         EXPECT_EQ(capture.Text(), "bad.fsh is not a valid FSH file\r\n") << c.first;
@@ -123,7 +123,7 @@ TEST(FshOpen, RefusesWhatIsNotACompleteArchive) {
         EXPECT_EQ(fsh.GetHeader().m_nCount, 0) << "header left zero";
     }
 
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     CFshFile fsh;
     EXPECT_FALSE(fsh.Open("missing.fsh", kFshModeRead));
     EXPECT_FALSE(fsh.Open(nullptr, kFshModeRead));
@@ -147,7 +147,7 @@ TEST(FshOpen, TruncatedAnywhereOpensOnlyWithItsWholeDirectory) {
         ASSERT_TRUE(WriteFshBytes("cut.fsh", FshBytes(whole.begin(), whole.begin() + static_cast<long>(cut))));
         const bool bWhole = cut >= nDirectoryEnd;
         const bool bMagicOnly = cut >= 4 && cut <= 8;  // the count's bytes are all missing, so it reads as 0
-        CFshConsoleCapture capture;
+        CReportCapture capture(g_fshReport);
         CFshFile fsh;
         EXPECT_EQ(fsh.Open("cut.fsh", kFshModeRead), bWhole || bMagicOnly);
         if (bWhole) {
@@ -249,7 +249,7 @@ TEST(FshSamples, OpenAsDocumented) {
             EXPECT_EQ(e->m_nSize, s.entries[i].size) << s.name;
         }
     }
-    CFshConsoleCapture capture;
+    CReportCapture capture(g_fshReport);
     for (const char* name : {"tr060_8.qfs", "FLEX16.SSH", "index.fsh"}) {
         CFshFile fsh;
         EXPECT_FALSE(fsh.Open((base + "/" + name).c_str(), kFshModeRead)) << name;

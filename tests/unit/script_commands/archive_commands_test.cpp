@@ -6,7 +6,6 @@
 
 #include "big/big_file.h"
 #include "fsh/fsh_file.h"
-#include "fsh/fsh_report.h"
 #include "platform/files.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
@@ -58,8 +57,8 @@ void WriteSource(const std::string& path) {
 class ArchiveCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetFshReportStyle(FshReportStyle::LogList);
-        SetBigReportStyle(BigReportStyle::Gui);
+        g_fshReport.SetStyle(ReportStyle::LogList);
+        g_bigReport.SetStyle(ReportStyle::LogList);
         // The commands must point the archives at the engine's log themselves.
         g_pFshLog = nullptr;
         g_pBigLog = nullptr;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "big/big_file.h"
-#include "fsh/fsh_report.h"
+#include "fsh/fsh_file.h"
 #include "lang/lang.h"
-#include "platform/find_files.h"
 #include "platform/files.h"
+#include "platform/find_files.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
 #include "tests/support/script_scenario.h"
@@ -141,8 +141,8 @@ class FileGuard : public ::testing::Test {
 protected:
     void SetUp() override {
         SetLanguage(kLangEnglish);
-        SetFshReportStyle(FshReportStyle::LogList);
-        SetBigReportStyle(BigReportStyle::Gui);
+        g_fshReport.SetStyle(ReportStyle::LogList);
+        g_bigReport.SetStyle(ReportStyle::LogList);
     }
     void TearDown() override {
         g_pFshLog = nullptr;
