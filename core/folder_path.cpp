@@ -125,3 +125,14 @@ bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const cha
     }
     return false;
 }
+
+bool MakeFoldersOf(const std::string& base, const std::string& relative) {
+    std::string folder = base;
+    size_t nStart = 0;
+    for (size_t nSep = relative.find('\\'); nSep != std::string::npos; nSep = relative.find('\\', nStart)) {
+        folder += "\\" + relative.substr(nStart, nSep - nStart);
+        if (!PlatIsDirectory(folder.c_str()) && !PlatMakeDir(folder.c_str())) return false;
+        nStart = nSep + 1;
+    }
+    return true;
+}

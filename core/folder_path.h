@@ -9,3 +9,7 @@
 // Compared by the names first, without regard to case; failing that, by asking the system whether one of the
 // path's folders is pszFolder under another spelling (a short name, a link). False for an empty folder.
 bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const char* pszPath, std::string* pRelative);
+
+// Makes the folders of a relative path (parts joined with '\', the last part a file's name) below pszBase, which
+// must exist; folders that exist already are fine. False when one cannot be made.
+bool MakeFoldersOf(const std::string& base, const std::string& relative);

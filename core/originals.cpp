@@ -79,15 +79,8 @@ bool COriginalsStore::WriteCreated(const std::vector<std::string>& created) cons
 }
 
 bool COriginalsStore::MakeKeptFolders(const std::string& relative) const {
-    std::string folder = m_folder;
-    if (!PlatIsDirectory(folder.c_str()) && !PlatMakeDir(folder.c_str())) return false;
-    size_t nStart = 0;
-    for (size_t nSep = relative.find('\\'); nSep != std::string::npos; nSep = relative.find('\\', nStart)) {
-        folder += "\\" + relative.substr(nStart, nSep - nStart);
-        if (!PlatIsDirectory(folder.c_str()) && !PlatMakeDir(folder.c_str())) return false;
-        nStart = nSep + 1;
-    }
-    return true;
+    if (!PlatIsDirectory(m_folder.c_str()) && !PlatMakeDir(m_folder.c_str())) return false;
+    return MakeFoldersOf(m_folder, relative);
 }
 
 COriginals::COriginals(const char* pszAppDir, const char* pszGameDir)

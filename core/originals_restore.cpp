@@ -8,6 +8,7 @@
 #include "common/replacement_file.h"
 #include "common/stream_copy.h"
 #include "common/text.h"
+#include "core/folder_path.h"
 #include "core/originals.h"
 #include "lang/lang.h"
 #include "platform/find_files.h"
@@ -59,18 +60,6 @@ void RemoveEmptyFolders(const std::string& folder) {
     PlatRemoveDir(folder.c_str());  // refused while it holds anything
 }
 
-// The folders of the game file's path that a patch may have removed.
-bool MakeGameFolders(const COriginalsStore& store, const std::string& relative) {
-    std::string folder = store.GameDir();
-    size_t nStart = 0;
-    for (size_t nSep = relative.find('\\'); nSep != std::string::npos; nSep = relative.find('\\', nStart)) {
-        folder += "\\" + relative.substr(nStart, nSep - nStart);
-        if (!PlatIsDirectory(folder.c_str()) && !PlatMakeDir(folder.c_str())) return false;
-        nStart = nSep + 1;
-    }
-    return true;
-}
-
 // True when both streams hold the same bytes from their start.
 bool SameBytes(FILE* pA, FILE* pB, int64_t nLength) {
     std::vector<char> a(kStreamCopyBlock), b(kStreamCopyBlock);
@@ -105,7 +94,8 @@ bool PutBack(const COriginalsStore& store, const std::string& relative) {
         return false;
     }
     bool bOk = HoldsOriginal(target, pKept, nLength);
-    if (!bOk && MakeGameFolders(store, relative)) {
+    // A patch may have removed the file's folders.
+    if (!bOk && MakeFoldersOf(store.GameDir(), relative)) {
         CReplacementFile output;
         CCopyBlock block;
         bOk = output.CreateBeside(target.c_str()) && CopyStreamRange(output.Stream(), pKept, 0, nLength, block) &&

@@ -3,49 +3,24 @@
 // rebuild is, so the two should take about the same time; a keep adds nothing to a later switch.
 // Usage: bench_originals SCRATCH_FOLDER
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "core/originals.h"
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
+#include "tests/bench/support/bench_support.h"
 #include "tests/support/fsh_writer.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-// n pictures of nPictureSize bytes each, written without holding them in memory.
-bool WriteArchive(const std::string& path, int n, size_t nPictureSize) {
-    FshFixture f;
-    const size_t nDirEnd = 16 + 8 * static_cast<size_t>(n);
-    for (int i = 0; i < n; ++i) {
-        char id[5];
-        std::snprintf(id, sizeof(id), "%04X", i & 0xFFFF);
-        f.entries.push_back({id, static_cast<int32_t>(nDirEnd + static_cast<size_t>(i) * nPictureSize), {}});
-    }
-    f.archiveSize = static_cast<int64_t>(nDirEnd + static_cast<size_t>(n) * nPictureSize);
-    FILE* out = PlatOpenFile(path.c_str(), "wb");
-    if (!out) return false;
-    const FshBytes head = BuildFsh(f);
-    bool ok = std::fwrite(head.data(), 1, head.size(), out) == head.size();
-    for (int i = 0; i < n && ok; ++i) {
-        const FshBytes picture = FshPicture(nPictureSize, static_cast<uint8_t>(i));
-        ok = std::fwrite(picture.data(), 1, picture.size(), out) == picture.size();
-    }
-    return std::fclose(out) == 0 && ok;
-}
 
 double TimeRebuild(const std::string& archive, const std::string& smallFile) {
     CFshFile fsh;
     if (!fsh.Open(archive.c_str(), kFshModeModify)) return -1;
     fsh.QueueImport("new", smallFile.c_str(), 0, 16);
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     fsh.Close();
-    return Seconds(start);
+    return SecondsSince(start);
 }
 
 // A fresh keep each round: the program folder's Originals is emptied first.
@@ -53,9 +28,9 @@ double TimeKeep(const std::string& app, const std::string& game, const std::stri
     const std::string kept = app + "/Originals/faces.fsh";
     PlatDeleteFile(kept.c_str());
     COriginals originals(app.c_str(), game.c_str());
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     if (!originals.BeforeChange(archive.c_str())) return -1;
-    const double seconds = Seconds(start);
+    const double seconds = SecondsSince(start);
     return PlatFileExists(kept.c_str()) ? seconds : -1;
 }
 
@@ -70,7 +45,7 @@ int main(int argc, char** argv) {
     const std::string archive = game + "/faces.fsh", small = game + "/small.bin";
     PlatMakeDir(app.c_str());
     PlatMakeDir(game.c_str());
-    if (!WriteArchive(archive, 1024, 64 * 1024) || !WriteFshBytes(small, FshPicture(16, 1))) {
+    if (!WriteBenchFsh(archive, 1024, 64 * 1024) || !WriteFshBytes(small, FshPicture(16, 1))) {
         std::fprintf(stderr, "bench_originals: cannot write into %s\n", argv[1]);
         return 1;
     }
