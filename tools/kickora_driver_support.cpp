@@ -6,6 +6,7 @@
 
 #include "tests/support/fsh_writer.h"
 #include "tools/user_file_record.h"
+#include "tools/win_probe.h"
 
 namespace {
 constexpr UINT kTimeoutMs = 5000;
@@ -93,7 +94,7 @@ void SetTimeFromNow(const std::string& path, int nShiftSeconds) {
 
 // Kickora reads the game folder from the registry once, at start. All cases share the prefix, so the value is
 // written and read under one lock, held until Kickora's window shows.
-HANDLE RegistryLock() { return CreateMutexA(nullptr, FALSE, "KickoraE2eRegistry"); }
+HANDLE RegistryLock() { return CreateMutexA(nullptr, FALSE, kProbeGameKeyLock); }
 
 void RegisterGame(const std::string& game, bool bRegister) {
     // The 32-bit view, where the game's 32-bit installer writes.

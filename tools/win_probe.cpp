@@ -131,3 +131,15 @@ bool ProbeOpensForWriting(const char* pszPath) {
 int ProbeCurrentThreadPriority() {
     return GetThreadPriority(GetCurrentThread());
 }
+
+void* ProbeLockGameKey() {
+    HANDLE hLock = CreateMutexA(nullptr, FALSE, kProbeGameKeyLock);
+    if (hLock) WaitForSingleObject(hLock, 60000);
+    return hLock;
+}
+
+void ProbeUnlockGameKey(void* pLock) {
+    if (!pLock) return;
+    ReleaseMutex(static_cast<HANDLE>(pLock));
+    CloseHandle(static_cast<HANDLE>(pLock));
+}

@@ -8,6 +8,12 @@
 // Registry views of HKEY_LOCAL_MACHINE: where 32-bit installers write (Wow6432Node), and the 64-bit one.
 enum class ProbeView { Bits32, Bits64 };
 
+// Every test program of a prefix that writes or reads the game's registry key holds this named lock meanwhile
+// (the Kickora e2e driver until Kickora has read it at its start): the key is one for the whole prefix.
+constexpr const char* kProbeGameKeyLock = "KickoraE2eRegistry";
+void* ProbeLockGameKey();
+void ProbeUnlockGameKey(void* pLock);
+
 bool ProbeWriteMachineString(ProbeView view, const std::string& key, const char* pszName, const std::string& data,
                              bool bExpandable = false);
 bool ProbeWriteMachineNumber(ProbeView view, const std::string& key, const char* pszName, uint32_t nValue);

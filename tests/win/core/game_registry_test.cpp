@@ -29,8 +29,21 @@ std::string ReadGameDir() {
     return szDir;
 }
 
-// One test for the whole sequence: the key is shared by every process of the prefix.
+// The key is shared by every process of the prefix, the Kickora e2e cases among them.
+class GameKeyLock {
+public:
+    GameKeyLock() : m_pLock(ProbeLockGameKey()) {}
+    ~GameKeyLock() { ProbeUnlockGameKey(m_pLock); }
+    GameKeyLock(const GameKeyLock&) = delete;
+    GameKeyLock& operator=(const GameKeyLock&) = delete;
+
+private:
+    void* m_pLock;
+};
+
+// One test for the whole sequence, under the key's lock.
 TEST(GameRegistryTest, ReadsTheInstallDirOf32BitViewFirstThenThe64BitView) {
+    const GameKeyLock lock;
     DeleteKey(ProbeView::Bits32);
     DeleteKey(ProbeView::Bits64);
     EXPECT_EQ(ReadGameDir(), "");
