@@ -671,6 +671,13 @@ void CheckSettingsTexts(CCase& c, HWND hDlg, const CUiTexts& t, const std::strin
         CheckText(c, ItemText(hDlg, text.nId), text.pszText, "settings control " + std::to_string(text.nId) + at);
 }
 
+// The dialog enables the three one after the other: a check must not fall between two of them.
+bool ShellControlsAre(HWND hDlg, bool bEnabled) {
+    for (int nId : {1026, 1020, 1021})
+        if (ItemEnabled(hDlg, nId) != bEnabled) return false;
+    return true;
+}
+
 void CheckShellEnabling(CCase& c, HWND hDlg, bool bEnabled, const std::string& when) {
     for (int nId : {1026, 1020, 1021})
         c.Check(ItemEnabled(hDlg, nId) == bEnabled,
@@ -689,11 +696,12 @@ void SettingsDialog(CCase& c) {
     c.Check((GetWindowLongW(GetDlgItem(hDlg, 1020), GWL_STYLE) & ES_READONLY) != 0, "the path is read-only");
     CheckShellEnabling(c, hDlg, false, "with the built-in interpreter");
     PostClick(hDlg, 1045);
-    c.Check(WaitFor([&] { return ItemEnabled(hDlg, 1020); }, 1000),
+    c.Check(WaitFor([&] { return ShellControlsAre(hDlg, true); }, 1000),
             "choosing the external interpreter enables the path");
     CheckShellEnabling(c, hDlg, true, "with the external interpreter");
     PostClick(hDlg, 1044);
-    c.Check(WaitFor([&] { return !ItemEnabled(hDlg, 1020); }, 1000), "the built-in interpreter disables it again");
+    c.Check(WaitFor([&] { return ShellControlsAre(hDlg, false); }, 1000),
+            "the built-in interpreter disables it again");
     PostClick(hDlg, 1045);
     PostClick(hDlg, 1023);
     PostClick(hDlg, 1024);
