@@ -28,15 +28,6 @@ uint32_t PaddingAfter(uint64_t nPos) {
     return static_cast<uint32_t>(kBigAlign - nPos % kBigAlign);
 }
 
-// A queued file is read through one open of its own.
-bool CopyQueuedFile(FILE* pOut, const char* pszPath, uint32_t nSize, CCopyBlock& block) {
-    FILE* pIn = PlatOpenFile(pszPath, "rb");
-    if (!pIn) return false;
-    const bool bOk = CopyStreamRange(pOut, pIn, 0, nSize, block);
-    std::fclose(pIn);
-    return bOk;
-}
-
 // The header, every directory record and the zero bytes before the first entry's data.
 bool WriteHead(FILE* pOut, const std::vector<BigNewEntry>& entries, uint32_t nArchiveSize, uint32_t nDirEnd) {
     std::vector<uint8_t> head(static_cast<size_t>(nDirEnd) + kBigDirectoryGap, 0);
@@ -146,7 +137,8 @@ const char* CBigFile::CopyData(FILE* pOut, const std::vector<BigNewEntry>& entri
     for (const BigNewEntry& e : entries) {
         bool bOk;
         if (e.pQueued) {
-            bOk = CopyQueuedFile(pOut, e.pQueued->m_szPath, e.nSize, block);
+            // A queued file is read through one open of its own.
+            bOk = CopyFileRangeAt(pOut, e.pQueued->m_szPath, 0, e.nSize, block);
         } else {
             // Ranges keep to 32-bit signed offsets; the old entries come through the archive's own stream.
             const uint64_t nEnd = static_cast<uint64_t>(e.pOld->m_nOffset) + e.nSize;

@@ -35,6 +35,14 @@ bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCo
     return true;
 }
 
+bool CopyFileRangeAt(FILE* pOut, const char* pszPath, int64_t nStart, int64_t nLength, CCopyBlock& block) {
+    FILE* pIn = PlatOpenFile(pszPath, "rb");
+    if (!pIn) return false;
+    const bool bOk = CopyStreamRange(pOut, pIn, nStart, nLength, block);
+    std::fclose(pIn);
+    return bOk;
+}
+
 bool WriteZeros(FILE* pFile, int64_t nCount) {
     static const char s_zeros[65536] = {};
     constexpr int64_t kZeros = sizeof(s_zeros);

@@ -25,6 +25,9 @@ private:
 // the file's length before, so a short read means the file changed under us. Write errors are left in pOut's
 // error flag.
 bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCopyBlock& block);
+// The same from the file at pszPath, opened for this one range (a queued file of a rebuild); false also when it
+// cannot be opened.
+bool CopyFileRangeAt(FILE* pOut, const char* pszPath, int64_t nStart, int64_t nLength, CCopyBlock& block);
 
 // fseek takes a long, which is 32 bits on Windows: positions beyond it are refused.
 bool SeekStream(FILE* pFile, int64_t nPos);

@@ -43,11 +43,7 @@ bool CopyEntry(FILE* pOut, FILE* pArchive, const OutputEntry& out, int64_t nStar
                CCopyBlock& block) {
     if (nStart < 0 || nLength < 0 || nStart + nLength > INT32_MAX) return false;
     if (!out.pSource) return CopyStreamRange(pOut, pArchive, nStart, nLength, block);
-    FILE* pIn = PlatOpenFile(out.pSource->m_szPath, "rb");
-    if (!pIn) return false;
-    const bool bOk = CopyStreamRange(pOut, pIn, nStart, nLength, block);
-    std::fclose(pIn);
-    return bOk;
+    return CopyFileRangeAt(pOut, out.pSource->m_szPath, nStart, nLength, block);
 }
 
 // The archive's entries keep their places; a queued picture replaces the entry that FindId names (the first of
