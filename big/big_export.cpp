@@ -40,7 +40,7 @@ bool CBigFile::Export(const char* pszPattern) {
         } else {
             pszError = "Can't open BIG file";
         }
-        if (pszError) AppendFormat(line, sizeof(line), "%s", pszError);
+        if (pszError) SafeAppend(line, sizeof(line), pszError);
         ReportLine(line, pszError != nullptr);
         if (!pszError) {
             ++nCount;

@@ -152,7 +152,7 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
     const uint64_t nRoomEnd = bLast ? static_cast<uint64_t>(entry.m_nOffset) + entry.m_nSize
                                     : static_cast<uint64_t>(entry.m_nOffset) + nRoom;
     if (!m_handle.HoldsRange(entry.m_nOffset, static_cast<int64_t>(nRoomEnd - entry.m_nOffset))) {
-        AppendFormat(line, sizeof(line), "%s", "archive is truncated");
+        SafeAppend(line, sizeof(line), "archive is truncated");
         ReportLine(line, true);
         return false;
     }
@@ -182,7 +182,7 @@ bool CBigFile::ImportOne(FILE* pArchive, const char* pszSourcePath, uint32_t nFi
         bOk = std::fflush(pArchive) == 0 && !std::ferror(pArchive) && bOk;
         if (bOk) entry.m_nSize = nFileSize;
     }
-    AppendFormat(line, sizeof(line), "%s", bOk ? "success" : "error while importing");
+    SafeAppend(line, sizeof(line), bOk ? "success" : "error while importing");
     ReportLine(line, !bOk);
     return bOk;
 }

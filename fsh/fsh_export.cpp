@@ -54,7 +54,7 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
         } else {
             pszError = "Can't open FSH file";
         }
-        if (pszError) AppendFormat(line, sizeof(line), "%s", pszError);
+        if (pszError) SafeAppend(line, sizeof(line), pszError);
         ReportLine(line, pszError != nullptr);
         if (!pszError) {
             ++nCount;

@@ -82,7 +82,7 @@ void CFshFile::ImportFile(const char* pszSource, uint32_t nSizeLow, const char* 
     if (!pEntry || pEntry->m_nSize < nSize || OverlapsDirectory(*pEntry)) {
         std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", pszSource, nSize);
         if (!*pszId) {
-            AppendFormat(line, sizeof(line), "%s", "no picture ID in the name");
+            SafeAppend(line, sizeof(line), "no picture ID in the name");
             bError = true;
         } else {
             bError = !QueueImport(pszId, pszSource, 0, nSize);
@@ -93,10 +93,10 @@ void CFshFile::ImportFile(const char* pszSource, uint32_t nSizeLow, const char* 
         // into the next picture. A room past the end of the file would grow it with zeros.
         if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
             bError = true;
-            AppendFormat(line, sizeof(line), "%s", "archive is truncated");
+            SafeAppend(line, sizeof(line), "archive is truncated");
         } else {
             bError = !WriteInPlace(m_handle.Stream(), *pEntry, pszSource, 0, nSize);
-            AppendFormat(line, sizeof(line), "%s", bError ? "error while importing" : "success");
+            SafeAppend(line, sizeof(line), bError ? "error while importing" : "success");
         }
     }
     ReportLine(line, bError);
@@ -124,12 +124,12 @@ bool CFshFile::CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_
     }
     std::snprintf(line, sizeof(line), "Importing %s from %s...", id, pszSourcePath);
     if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
-        AppendFormat(line, sizeof(line), "%s", "archive is truncated");
+        SafeAppend(line, sizeof(line), "archive is truncated");
         ReportLine(line, true);
         return true;
     }
     const bool bOk = WriteInPlace(m_handle.Stream(), *pEntry, pszSourcePath, nOffset, nSize);
-    AppendFormat(line, sizeof(line), "%s", bOk ? "success" : "error while importing");
+    SafeAppend(line, sizeof(line), bOk ? "success" : "error while importing");
     // A failed copy is an error, as it is for Import: the picture was not replaced.
     ReportLine(line, !bOk);
     return true;
