@@ -17,15 +17,6 @@
 
 namespace {
 
-double TimeRebuild(const std::string& archive, const std::string& smallFile) {
-    CFshFile fsh;
-    if (!fsh.Open(archive.c_str(), kFshModeModify)) return -1;
-    fsh.QueueImport("new", smallFile.c_str(), 0, 16);
-    const BenchClock::time_point start = BenchClock::now();
-    fsh.Close();
-    return SecondsSince(start);
-}
-
 double TimeOpenAndList(const std::string& archive) {
     const BenchClock::time_point start = BenchClock::now();
     CFshFile fsh;
@@ -57,7 +48,7 @@ int main(int argc, char** argv) {
     const std::string quotedBig = ShellQuote(big), quotedCopy = ShellQuote(copy);
     std::vector<double> rebuilds, cps, cats, replaces;
     for (int round = 0; round < 5; ++round) {
-        rebuilds.push_back(TimeRebuild(big, small));
+        rebuilds.push_back(TimeFshRebuild(big, small));
         cps.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy));
         cats.push_back(TimeShell("cat " + quotedBig + " > " + quotedCopy + " && sync " + quotedCopy));
         replaces.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy + " && mv " +
@@ -79,7 +70,7 @@ int main(int argc, char** argv) {
     if (!WriteBenchFsh(big, 256, 1 << 20)) return 1;
     std::vector<double> largeRebuilds, largeCps;
     for (int round = 0; round < 5; ++round) {
-        largeRebuilds.push_back(TimeRebuild(big, small));
+        largeRebuilds.push_back(TimeFshRebuild(big, small));
         largeCps.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy));
         if (largeRebuilds.back() < 0 || largeCps.back() < 0) return 1;
     }

@@ -7,21 +7,11 @@
 #include <string>
 
 #include "core/originals.h"
-#include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "tests/bench/support/bench_support.h"
 #include "tests/support/fsh_writer.h"
 
 namespace {
-
-double TimeRebuild(const std::string& archive, const std::string& smallFile) {
-    CFshFile fsh;
-    if (!fsh.Open(archive.c_str(), kFshModeModify)) return -1;
-    fsh.QueueImport("new", smallFile.c_str(), 0, 16);
-    const BenchClock::time_point start = BenchClock::now();
-    fsh.Close();
-    return SecondsSince(start);
-}
 
 // A fresh keep each round: the program folder's Originals is emptied first.
 double TimeKeep(const std::string& app, const std::string& game, const std::string& archive) {
@@ -52,7 +42,7 @@ int main(int argc, char** argv) {
     double keep = 1e9, rebuild = 1e9;
     for (int round = 0; round < 3; ++round) {
         const double k = TimeKeep(app, game, archive);
-        const double r = TimeRebuild(archive, small);
+        const double r = TimeFshRebuild(archive, small);
         if (k < 0 || r < 0) {
             std::fprintf(stderr, "bench_originals: keep or rebuild failed\n");
             return 1;

@@ -6,6 +6,7 @@
 
 #include "big/big_file.h"
 #include "common/byte_reader.h"
+#include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "tests/support/big_writer.h"
 #include "tests/support/fsh_writer.h"
@@ -19,6 +20,15 @@ double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     const size_t n = times.size();
     return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
+double TimeFshRebuild(const std::string& archive, const std::string& smallFile) {
+    CFshFile fsh;
+    if (!fsh.Open(archive.c_str(), kFshModeModify)) return -1;
+    fsh.QueueImport("new", smallFile.c_str(), 0, 16);
+    const BenchClock::time_point start = BenchClock::now();
+    fsh.Close();
+    return SecondsSince(start);
 }
 
 double TimeShell(const std::string& command) {

@@ -14,6 +14,10 @@ double SecondsSince(BenchClock::time_point start);
 // falls on both sides, and the median drops the rounds it spoiled.
 double Median(std::vector<double> times);
 
+// The time of the FSH archive's rebuild (its close) with the small file queued as picture "new"; -1 when it
+// cannot be opened.
+double TimeFshRebuild(const std::string& archive, const std::string& smallFile);
+
 // The command run by the shell; its time in seconds, or -1 when it fails.
 double TimeShell(const std::string& command);
 // The text in single quotes for the shell.
