@@ -30,10 +30,6 @@ FshBytes Picture(const std::string& text) {
     bytes.resize((bytes.size() + 7) / 8 * 8, 0);
     return bytes;
 }
-
-std::string In(const std::string& folder, const std::string& name) { return folder + "\\" + name; }
-
-bool WritePicture(const std::string& path, const std::string& text) { return WriteBytes(path, BytesOf(text)); }
 }  // namespace
 
 std::string DemoPatches() {
@@ -43,29 +39,29 @@ std::string DemoPatches() {
 }
 
 bool MakeDemoWorld(CCase& c) {
-    const std::string data = In(c.game, "data");
+    const std::string data = Join(c.game, "data");
     CreateDirectoryA(data.c_str(), nullptr);
-    CreateDirectoryA(In(c.game, "user").c_str(), nullptr);
+    CreateDirectoryA(Join(c.game, "user").c_str(), nullptr);
 
     FshFixture kits;
     kits.entries.push_back({"kh01", std::nullopt, Picture("the game's own home kit")});
     kits.entries.push_back({"ka01", std::nullopt, Picture("the game's own away kit")});
     kits.entries.push_back({"ball", std::nullopt, Picture("the game's own ball")});
-    if (!WriteFshBytes(In(data, "kits.fsh"), BuildFsh(kits))) return false;
+    if (!WriteFshBytes(Join(data, "kits.fsh"), BuildFsh(kits))) return false;
     BigFixture crests;
     const std::string noHome = "no crest (home side)", noAway = "no crest (away side)";
     crests.Add("crest_h.fsh", std::vector<unsigned char>(noHome.begin(), noHome.end()));
     crests.Add("crest_a.fsh", std::vector<unsigned char>(noAway.begin(), noAway.end()));
-    WriteBigFixture(In(data, "crests.big"), crests);
+    WriteBigFixture(Join(data, "crests.big"), crests);
 
     bool bOk = true;
     for (const CTeamPictures& team : kTeams) {
-        const std::string folder = In(In(c.app, "Teams"), team.pszTeam);
-        bOk = WritePicture(In(folder, "home.fsh"), team.pszHome) && bOk;
-        bOk = WritePicture(In(folder, "away.fsh"), team.pszAway) && bOk;
-        bOk = WritePicture(In(folder, "crest_h.fsh"), team.pszCrest) && bOk;
+        const std::string folder = Join(Join(c.app, "Teams"), team.pszTeam);
+        bOk = WriteText(Join(folder, "home.fsh"), team.pszHome) && bOk;
+        bOk = WriteText(Join(folder, "away.fsh"), team.pszAway) && bOk;
+        bOk = WriteText(Join(folder, "crest_h.fsh"), team.pszCrest) && bOk;
     }
-    bOk = WritePicture(In(In(c.app, "_Premier"), "ball.fsh"), "Premier League ball 2001") && bOk;
+    bOk = WriteText(Join(Join(c.app, "_Premier"), "ball.fsh"), "Premier League ball 2001") && bOk;
 
     // The last three matches, saved days ago; the game's next save goes into the oldest slot.
     SaveGame(c, 0, "Chelsea", "Leeds", "Premier", -3 * kDaySeconds);
@@ -75,5 +71,5 @@ bool MakeDemoWorld(CCase& c) {
     // Settled settings, so that no help opens as at a first start; activating starts the game.
     CConfig config;
     config.bStartGame = true;
-    return WriteBytes(In(c.app, "Kickora.cfg"), ConfigBytes(config)) && bOk;
+    return WriteBytes(Join(c.app, "Kickora.cfg"), ConfigBytes(config)) && bOk;
 }

@@ -13,11 +13,7 @@ constexpr UINT kTimeoutMs = 5000;
 // The archive that the patch scripts import into: one 16-byte picture for the home and one for the away patch.
 constexpr const char* kArchive = "faces.fsh";
 
-std::string Join(const std::string& a, const std::string& b) { return a + "\\" + b; }
-
 void MakeFolder(const std::string& path) { CreateDirectoryA(path.c_str(), nullptr); }
-
-void WriteText(const std::string& path, const std::string& text) { WriteBytes(path, BytesOf(text)); }
 
 // A 16-byte picture, recognisable in the archive.
 std::string Picture(const std::string& what) {
@@ -203,6 +199,10 @@ bool ReadBytes(const std::string& path, Bytes& bytes) {
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+bool WriteText(const std::string& path, const std::string& text) { return WriteBytes(path, BytesOf(text)); }
+
+std::string Join(const std::string& folder, const std::string& name) { return folder + "\\" + name; }
 
 Bytes ConfigBytes(const CConfig& config) {
     Bytes b(333, 0);

@@ -93,6 +93,9 @@ bool WriteBytes(const std::string& path, const Bytes& bytes);
 bool ReadBytes(const std::string& path, Bytes& bytes);
 bool FileExists(const std::string& path);
 Bytes BytesOf(const std::string& text);
+bool WriteText(const std::string& path, const std::string& text);
+// A Windows path: the name inside the folder.
+std::string Join(const std::string& folder, const std::string& name);
 
 // Fixture: program folder, game folder, registry, save games.
 void MakeFixture(CCase& c);
