@@ -21,11 +21,9 @@ std::string WithoutFinalSeparator(const char* pszPath) {
     return path;
 }
 
-bool IsFile(const std::string& path) {
-    return PlatFileExists(path.c_str()) && !PlatIsDirectory(path.c_str());
-}
-
 }  // namespace
+
+bool IsFile(const std::string& path) { return PlatFileExists(path.c_str()) && !PlatIsDirectory(path.c_str()); }
 
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path) {
     for (const std::string& listed : paths)

@@ -48,6 +48,9 @@ private:
     std::string m_folder;
 };
 
+// An existing file, not a folder.
+bool IsFile(const std::string& path);
+
 // Case-insensitive membership, as Windows compares names.
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path);
 

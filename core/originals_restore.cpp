@@ -50,8 +50,6 @@ std::vector<std::string> ListKept(const COriginalsStore& store) {
     return kept;
 }
 
-bool IsFile(const std::string& path) { return PlatFileExists(path.c_str()) && !PlatIsDirectory(path.c_str()); }
-
 void RemoveEmptyFolders(const std::string& folder) {
     std::vector<PlatFoundFile> found;
     PlatFindFiles((folder + "\\*").c_str(), found);
