@@ -14,6 +14,15 @@
 
 #include "platform/posix/path.h"
 
+namespace {
+
+// One file on one device, whatever names it.
+bool IsSameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
 FILE* PlatOpenFile(const char* pszPath, const char* pszMode) {
     if (!pszPath || !pszMode) return nullptr;
     return std::fopen(ToPosixPath(pszPath).c_str(), pszMode);
@@ -39,7 +48,7 @@ FILE* PlatOpenForChange(const char* pszPath, ChangeOpen* pResult) {
             if (bBusy) *pResult = ChangeOpen::InUse;
             return nullptr;
         }
-        if (stat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+        if (stat(path.c_str(), &named) == 0 && IsSameFile(named, held)) {
             FILE* pFile = fdopen(fd, "r+b");
             if (!pFile) {
                 close(fd);
@@ -64,7 +73,7 @@ bool PlatStreamIsFileAt(FILE* pFile, const char* pszPath) {
     struct stat held, named;
     if (!pFile || !pszPath || fstat(fileno(pFile), &held) != 0) return false;
     if (stat(ToPosixPath(pszPath).c_str(), &named) != 0) return false;
-    return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    return IsSameFile(held, named);
 }
 
 bool PlatGetFileLength(FILE* pFile, int64_t* pnLength) {
@@ -203,5 +212,5 @@ bool PlatSameFile(const char* pszPathA, const char* pszPathB) {
     struct stat a, b;
     if (!pszPathA || !pszPathB) return false;
     if (stat(ToPosixPath(pszPathA).c_str(), &a) != 0 || stat(ToPosixPath(pszPathB).c_str(), &b) != 0) return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return IsSameFile(a, b);
 }

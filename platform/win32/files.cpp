@@ -19,6 +19,12 @@ bool GetFileIdentity(const char* pszPath, BY_HANDLE_FILE_INFORMATION* pInfo) {
     return bOk;
 }
 
+// One file on one volume, whatever names it.
+bool IsSameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
+}
+
 }  // namespace
 
 FILE* PlatOpenFile(const char* pszPath, const char* pszMode) {
@@ -67,8 +73,7 @@ bool PlatStreamIsFileAt(FILE* pFile, const char* pszPath) {
     HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(pFile)));
     if (h == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(h, &held) || !GetFileIdentity(pszPath, &named))
         return false;
-    return held.dwVolumeSerialNumber == named.dwVolumeSerialNumber && held.nFileIndexHigh == named.nFileIndexHigh &&
-           held.nFileIndexLow == named.nFileIndexLow;
+    return IsSameFile(held, named);
 }
 
 bool PlatGetFileLength(FILE* pFile, int64_t* pnLength) {
@@ -163,10 +168,8 @@ bool PlatIsDirectory(const char* pszPath) {
     return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-
 bool PlatSameFile(const char* pszPathA, const char* pszPathB) {
     BY_HANDLE_FILE_INFORMATION a, b;
     if (!pszPathA || !pszPathB || !GetFileIdentity(pszPathA, &a) || !GetFileIdentity(pszPathB, &b)) return false;
-    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-           a.nFileIndexLow == b.nFileIndexLow;
+    return IsSameFile(a, b);
 }
