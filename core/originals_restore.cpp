@@ -105,7 +105,7 @@ bool PutBack(const COriginalsStore& store, const std::string& relative) {
 
 void LogPathLine(ILogList* pLog, const char* pszMessage, const std::string& relative) {
     if (!pLog) return;
-    char szLine[1024];
+    char szLine[kLineSize];
     std::snprintf(szLine, sizeof(szLine), "%s %s", pszMessage, relative.c_str());
     pLog->AddLine(szLine);
 }
@@ -160,7 +160,7 @@ bool RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir, ILogLis
     RemoveEmptyFolders(store.Folder());
 
     if (pLog) {
-        char szLine[1024];
+        char szLine[kLineSize];
         std::snprintf(szLine, sizeof(szLine), "%s %d%s %d", lang.m_pszRestoreCountBack, done.m_nPutBack,
                       lang.m_pszRestoreCountRemoved, done.m_nRemoved);
         pLog->AddLine(szLine);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "common/text.h"
 #include "lang/lang.h"
 #include "platform/files.h"
 #include "script/script_engine.h"
@@ -12,7 +13,7 @@ bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
     // A command that only changes or removes what is there has nothing to keep where nothing is.
     if (!bMayCreate && !PlatFileExists(pszPath)) return true;
     if (m_pFileGuard->BeforeChange(pszPath)) return true;
-    char szLine[1024];
+    char szLine[kLineSize];
     std::snprintf(szLine, sizeof(szLine), "%s %s", g_Lang.m_pszErrorKeepOriginal, pszPath);
     Log(szLine);
     return false;
