@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "big/big_file.h"
+#include "common/file_range.h"
 #include "common/path.h"
 #include "common/stream_copy.h"
 #include "common/text.h"
@@ -21,8 +22,7 @@ bool CBigFile::Export(const char* pszPattern) {
         if (!IsInsideName(entry.m_szName) || IsDeviceName(entry.m_szName)) {
             // A name from the archive must not place a file outside the folder the user is in, nor reach a device.
             pszError = "Invalid file name";
-        } else if (static_cast<uint64_t>(entry.m_nOffset) + entry.m_nSize <= INT32_MAX &&
-                   !m_handle.HoldsRange(entry.m_nOffset, entry.m_nSize)) {
+        } else if (IsRange32(entry.m_nOffset, entry.m_nSize) && !m_handle.HoldsRange(entry.m_nOffset, entry.m_nSize)) {
             // The entry reaches past the end of the file: zeros in its place would pass for its data.
             pszError = "Archive is truncated";
         } else if (PlatSameFile(entry.m_szName, m_strPath.c_str())) {
@@ -32,10 +32,8 @@ bool CBigFile::Export(const char* pszPattern) {
             // What the file holds now could not be kept (the guard says why): it is left as it is.
             pszError = "Original not kept";
         } else if (FILE* pOut = PlatOpenFile(entry.m_szName, "wb")) {
-            // Ranges keep to 32-bit signed offsets, as every copy of the system does.
-            const unsigned long long nEnd = static_cast<unsigned long long>(entry.m_nOffset) + entry.m_nSize;
-            const bool bCopied =
-                nEnd <= INT32_MAX && CopyStreamRange(pOut, m_handle.Stream(), entry.m_nOffset, entry.m_nSize, block);
+            const bool bCopied = IsRange32(entry.m_nOffset, entry.m_nSize) &&
+                                 CopyStreamRange(pOut, m_handle.Stream(), entry.m_nOffset, entry.m_nSize, block);
             if (!CloseWrittenFile(pOut, bCopied)) pszError = "Error while writing";
         } else {
             pszError = "Can't open BIG file";

@@ -140,9 +140,9 @@ const char* CBigFile::CopyData(FILE* pOut, const std::vector<BigNewEntry>& entri
             // A queued file is read through one open of its own.
             bOk = CopyFileRangeAt(pOut, e.pQueued->m_szPath, 0, e.nSize, block);
         } else {
-            // Ranges keep to 32-bit signed offsets; the old entries come through the archive's own stream.
-            const uint64_t nEnd = static_cast<uint64_t>(e.pOld->m_nOffset) + e.nSize;
-            bOk = nEnd <= INT32_MAX && CopyStreamRange(pOut, pArchive, e.pOld->m_nOffset, e.nSize, block);
+            // The old entries come through the archive's own stream.
+            bOk = IsRange32(e.pOld->m_nOffset, e.nSize) &&
+                  CopyStreamRange(pOut, pArchive, e.pOld->m_nOffset, e.nSize, block);
         }
         if (!bOk) return e.pszName;
         if (e.pQueued) {

@@ -1,6 +1,7 @@
 #include "common/file_range.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 
@@ -75,4 +76,8 @@ bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nE
     }
     std::fclose(pIn);
     return true;
+}
+
+bool IsRange32(int64_t nStart, int64_t nLength) {
+    return nStart >= 0 && nLength >= 0 && nStart + nLength <= INT32_MAX;
 }

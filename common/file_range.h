@@ -16,6 +16,10 @@ int32_t GetCopyBlockSize();
 // range yields zeros for the missing part.
 bool AppendFileRange(FILE* pOut, const char* pszPath, int32_t nStart, int32_t nEnd);
 
+// True when 32-bit signed offsets reach the whole range: start and length not negative, the end at most
+// INT32_MAX. Every copy of the system keeps to such ranges.
+bool IsRange32(int64_t nStart, int64_t nLength);
+
 // True when the file at pszPath opens and holds 2 GiB or more, which no 32-bit range can reach the end of.
 bool IsFileBeyondRange(const char* pszPath);
 

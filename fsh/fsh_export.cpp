@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/file_range.h"
 #include "common/path.h"
 #include "common/stream_copy.h"
 #include "common/text.h"
@@ -36,8 +37,7 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
             pszError = "Invalid file name";
         } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
             pszError = "Path too long";
-        } else if (pEntry->m_nOffset >= 0 && pEntry->m_nSize >= 0 &&
-                   static_cast<int64_t>(pEntry->m_nOffset) + pEntry->m_nSize <= INT32_MAX &&
+        } else if (IsRange32(pEntry->m_nOffset, pEntry->m_nSize) &&
                    !m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
             // The picture reaches past the end of the file: zeros in its place would pass for a picture.
             pszError = "Archive is truncated";

@@ -17,7 +17,7 @@ namespace {
 // Copies nLength bytes of the file at pszPath from nStart into pOut. Refuses (false, nothing written) a
 // negative start or length and a range whose end does not fit a 32-bit offset.
 bool CopyRange(FILE* pOut, const char* pszPath, int64_t nStart, int64_t nLength) {
-    if (nStart < 0 || nLength < 0 || nStart + nLength > INT32_MAX) return false;
+    if (!IsRange32(nStart, nLength)) return false;
     return AppendFileRange(pOut, pszPath, static_cast<int32_t>(nStart), static_cast<int32_t>(nStart + nLength));
 }
 

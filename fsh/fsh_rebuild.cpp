@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/byte_reader.h"
+#include "common/file_range.h"
 #include "common/replacement_file.h"
 #include "common/stream_copy.h"
 #include "common/text.h"
@@ -41,7 +42,7 @@ bool WriteHeaderAndDirectory(FILE* pOut, const std::vector<OutputEntry>& entries
 // stream held since Open.
 bool CopyEntry(FILE* pOut, FILE* pArchive, const OutputEntry& out, int64_t nStart, int64_t nLength,
                CCopyBlock& block) {
-    if (nStart < 0 || nLength < 0 || nStart + nLength > INT32_MAX) return false;
+    if (!IsRange32(nStart, nLength)) return false;
     if (!out.pSource) return CopyStreamRange(pOut, pArchive, nStart, nLength, block);
     return CopyFileRangeAt(pOut, out.pSource->m_szPath, nStart, nLength, block);
 }

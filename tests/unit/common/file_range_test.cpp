@@ -104,4 +104,22 @@ TEST(AppendFileRange, BlockBoundariesGiveTheSameBytes) {
     EXPECT_EQ(GetCopyBlockSize(), kCopyBlockKickora);
 }
 
+// The limit every copy keeps to: the end may reach INT32_MAX, never pass it; nothing negative.
+TEST(IsRange32, TheEndReachesInt32MaxAndNoFurther) {
+    const struct {
+        int64_t start, length;
+        bool bInRange;
+    } cases[] = {
+        {0, 0, true},
+        {0, INT32_MAX, true},
+        {INT32_MAX, 0, true},
+        {1, INT32_MAX, false},
+        {INT32_MAX, 1, false},
+        {-1, 1, false},
+        {0, -1, false},
+        {static_cast<int64_t>(UINT32_MAX), 0, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsRange32(c.start, c.length), c.bInRange) << c.start << "+" << c.length;
+}
+
 }  // namespace
