@@ -5,11 +5,11 @@
 
 #include "platform/ascii.h"
 
-namespace {
-
 bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
+
+namespace {
 
 // Nothing but dots and blanks: after Windows drops the trailing ones, "." or ".." or nothing is left.
 bool IsDotsAndBlanks(const char* p, size_t nLen) {

@@ -3,6 +3,9 @@
 #pragma once
 #include <cstddef>
 
+// '\' or '/'.
+bool IsSeparator(char c);
+
 // Length of the folder part, its last separator included; 0 when the path names no folder.
 size_t FolderPartLength(const char* pszPath);
 

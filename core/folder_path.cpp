@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/path.h"
 #include "common/text.h"
 #include "platform/files.h"
 
@@ -13,8 +14,6 @@ struct CSplitPath {
     std::string root;
     std::vector<std::string> parts;
 };
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool HasDrive(const char* psz) {
     const char c = psz[0];

@@ -79,7 +79,10 @@ bool PlatGetDesktopFolder(char* pszOut, int nSize) {
     std::string desktop;
     if (!ReadXdgDesktop(pszHome, desktop)) desktop = std::string(pszHome) + "/Desktop";
     while (desktop.size() > 1 && desktop.back() == '/') desktop.pop_back();
-    if (desktop.size() >= static_cast<size_t>(nSize)) return false;
+    if (desktop.size() >= static_cast<size_t>(nSize)) {
+        pszOut[0] = '\0';
+        return false;
+    }
     std::memcpy(pszOut, desktop.c_str(), desktop.size() + 1);
     return true;
 }
