@@ -22,15 +22,21 @@ constexpr CDialogText kTeamsTexts[] = {
     {IDCANCEL, &CLanguageTable::m_pszCancel},
 };
 
+// Reads entry nIndex of the list; false for an entry that does not fit the buffer, which is passed over.
+bool ReadEntry(HWND hList, LRESULT nIndex, char* pszText, size_t nSize) {
+    if (SendMessageA(hList, CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex), 0) >= static_cast<LRESULT>(nSize))
+        return false;
+    SendMessageA(hList, CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(pszText));
+    return true;
+}
+
 // Selects entry 0, then every entry equal to the name ignoring case, so the last equal one stays selected.
 void Preselect(HWND hList, const char* pszName) {
     SendMessageA(hList, CB_SETCURSEL, 0, 0);
     const LRESULT nCount = SendMessageA(hList, CB_GETCOUNT, 0, 0);
     char szEntry[1024];
     for (LRESULT i = 0; i < nCount; ++i) {
-        if (SendMessageA(hList, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) >= static_cast<LRESULT>(sizeof(szEntry)))
-            continue;
-        SendMessageA(hList, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(szEntry));
+        if (!ReadEntry(hList, i, szEntry, sizeof(szEntry))) continue;
         if (CompareNoCase(szEntry, pszName) == 0) SendMessageA(hList, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
     }
 }
@@ -59,10 +65,7 @@ BOOL CTeamsDlg::OnInit() {
     SendMessageA(hDivision, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(pszNoPatch));
     const LRESULT nCount = SendMessageA(hHome, CB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < nCount; ++i) {
-        if (SendMessageA(hHome, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) >=
-            static_cast<LRESULT>(sizeof(m_szText)))
-            continue;
-        SendMessageA(hHome, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(m_szText));
+        if (!ReadEntry(hHome, i, m_szText, sizeof(m_szText))) continue;
         SendMessageA(hAway, CB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(m_szText));
     }
 
@@ -132,8 +135,6 @@ void CTeamsDlg::TakeChoice(int nListId, char* pszName) {
     const LRESULT nIndex = SendMessageA(hList, CB_GETCURSEL, 0, 0);
     // Entry 0 is "[No patch]"; no selection (CB_ERR) leaves the name empty as well.
     if (nIndex <= 0) return;
-    if (SendMessageA(hList, CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex), 0) >= static_cast<LRESULT>(sizeof(m_szText)))
-        return;
-    SendMessageA(hList, CB_GETLBTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(m_szText));
+    if (!ReadEntry(hList, nIndex, m_szText, sizeof(m_szText))) return;
     SafeCopy(pszName, kNameSize, m_szText);
 }
