@@ -2,6 +2,7 @@
 // A thin shell: the activities behind the commands and the close protocol live in CActivity (core/), which
 // reaches the window through IActivityWindow.
 #pragma once
+#include "common/text.h"
 #include "core/activity.h"
 #include "core/patcher.h"
 #include "core/settings.h"
@@ -30,7 +31,7 @@ public:
     HICON m_hIcon;
     CPatcher m_patcher;
     CSettings* m_pSettings;
-    char m_szBuf[1024];
+    char m_szBuf[kLineSize];
     // Size handling starts once the window is initialised.
     bool m_bReady;
 

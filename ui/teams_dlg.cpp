@@ -42,7 +42,7 @@ void Preselect(HWND hList, const char* pszName) {
 }
 
 void LogLeftOut(const char* pszFolder) {
-    char szLine[1024];
+    char szLine[kLineSize];
     std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszFolderNameTooLong, pszFolder);
     LogLine(szLine);
 }
