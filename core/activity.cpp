@@ -48,21 +48,22 @@ void CActivity::OnActivate() {
     // A close waits for the threads that run; it must not find a new one started meanwhile.
     if (m_bClosing) return;
 
-    const char* pszDeactivate = g_Lang.m_pszDeactivate;
-    if (pSettings->m_pActivateButton) pSettings->m_pActivateButton->SetText(pszDeactivate);
-    m_window.SetMenuText(kCmdActivate, pszDeactivate);
+    ShowActivateText(*pSettings, g_Lang.m_pszDeactivate);
     m_bWatching = true;
     g_bStopWatch = false;
     m_patcher.ClearStop();
     if (!m_system.StartThread([this] { WatchThread(); }, kThreadPriorityBelowNormal)) {
         // No watcher runs, so none will end: back to idle at once.
         m_bWatching = false;
-        const char* pszActivate = g_Lang.m_pszActivate;
-        if (pSettings->m_pActivateButton) pSettings->m_pActivateButton->SetText(pszActivate);
-        m_window.SetMenuText(kCmdActivate, pszActivate);
+        ShowActivateText(*pSettings, g_Lang.m_pszActivate);
         return;
     }
     if (!m_system.IsGameRunning() && pSettings->m_bStartGame) m_system.StartGame();
+}
+
+void CActivity::ShowActivateText(CSettings& settings, const char* pszText) {
+    if (settings.m_pActivateButton) settings.m_pActivateButton->SetText(pszText);
+    m_window.SetMenuText(kCmdActivate, pszText);
 }
 
 void CActivity::OnSelectTeams() {
@@ -113,9 +114,7 @@ void CActivity::OnThreadEnded(int nThread) {
     CSettings* pSettings = Settings();
     if (nThread == kThreadWatch) {
         if (pSettings && pSettings->m_pActivateButton) {
-            const char* pszActivate = g_Lang.m_pszActivate;
-            pSettings->m_pActivateButton->SetText(pszActivate);
-            m_window.SetMenuText(kCmdActivate, pszActivate);
+            ShowActivateText(*pSettings, g_Lang.m_pszActivate);
             pSettings->m_pActivateButton->Enable(true);
         }
         m_bWatching = false;

@@ -148,6 +148,8 @@ private:
     CSettings* Settings() const { return m_patcher.m_pSettings; }
     // One step of the close protocol; true when it ended the window.
     bool OnCloseEnds();
+    // Button and menu item 1004 show the text together.
+    void ShowActivateText(CSettings& settings, const char* pszText);
 
     CPatcher& m_patcher;
     IActivityWindow& m_window;
