@@ -6,7 +6,9 @@ CReportCapture::CReportCapture(CReportRoute& route, bool bConsole) : m_route(rou
         m_route.SetStyle(ReportStyle::LogList);
         return;
     }
-    m_pFile = std::tmpfile();
+    // The Windows runtime names its temporary files from a counter of its own in the drive's root, so test
+    // programs running at once can pick the same name; the next call takes the next name.
+    for (int nTry = 0; nTry < 100 && !m_pFile; ++nTry) m_pFile = std::tmpfile();
     m_route.SetStyle(ReportStyle::Console, m_pFile);
 }
 
