@@ -1,4 +1,4 @@
-// originals.cpp: keeping the game's files before the first change, and the list of the files patches created.
+// originals.cpp: keeping the game's files before the first change, and the list of what patches created.
 #include "core/originals.h"
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "core/folder_path.h"
 #include "platform/files.h"
+#include "platform/names.h"
 
 namespace {
 
@@ -21,13 +22,21 @@ std::string WithoutFinalSeparator(const char* pszPath) {
     return path;
 }
 
+// Whether what a listed line names is there: a file, or a folder for a folder's line.
+bool ListedIsThere(const COriginalsStore& store, const std::string& line) {
+    const std::string path = store.GamePath(line);
+    return IsFolderLine(line) ? PlatIsDirectory(path.c_str()) : IsFile(path);
+}
+
 }  // namespace
 
 bool IsFile(const std::string& path) { return PlatFileExists(path.c_str()) && !PlatIsDirectory(path.c_str()); }
 
+bool IsFolderLine(const std::string& line) { return !line.empty() && line.back() == kFolderMark; }
+
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path) {
     for (const std::string& listed : paths)
-        if (CompareNoCase(listed.c_str(), path.c_str()) == 0) return true;
+        if (PlatSameName(listed.c_str(), path.c_str())) return true;
     return false;
 }
 
@@ -68,7 +77,7 @@ bool COriginalsStore::WriteCreated(const std::vector<std::string>& created) cons
     const std::string list = m_folder + "\\" + kCreatedListName;
     if (created.empty()) return !PlatFileExists(list.c_str()) || PlatDeleteFile(list.c_str());
     CReplacementFile output;
-    if (!output.Create(m_folder.c_str(), kKeepTempPrefix)) return false;
+    if (!output.CreateOwn(kKeepTempKind, list.c_str())) return false;
     for (const std::string& path : created) {
         std::fputs(path.c_str(), output.Stream());
         std::fputs("\r\n", output.Stream());
@@ -81,8 +90,11 @@ bool COriginalsStore::MakeKeptFolders(const std::string& relative) const {
     return MakeFoldersOf(m_folder, relative);
 }
 
-COriginals::COriginals(const char* pszAppDir, const char* pszGameDir)
-    : m_store(pszAppDir, pszGameDir), m_created(m_store.ReadCreated()) {}
+COriginals::COriginals(const char* pszAppDir, const char* pszGameDir) : m_store(pszAppDir, pszGameDir) {
+    // A name listed by a run that was cut off before its command made it is not a patch's file.
+    for (const std::string& line : m_store.ReadCreated())
+        if (ListedIsThere(m_store, line)) m_created.push_back(line);
+}
 
 bool COriginals::BeforeChange(const char* pszPath) {
     std::string relative;
@@ -90,17 +102,50 @@ bool COriginals::BeforeChange(const char* pszPath) {
         return true;
     if (PlatIsDirectory(pszPath) || ContainsPath(m_created, relative)) return true;
     // The list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
-    if (CompareNoCase(relative.c_str(), kCreatedListName) == 0) return false;
+    if (PlatSameName(relative.c_str(), kCreatedListName)) return false;
     const std::string kept = m_store.KeptPath(relative);
-    if (PlatFileExists(kept.c_str())) return !PlatIsDirectory(kept.c_str());
+    // A kept folder of that name: the game had a folder there, so a file there now is a patch's.
+    if (PlatIsDirectory(kept.c_str())) return ListCreated({relative});
+    if (PlatFileExists(kept.c_str())) return true;
     if (PlatFileExists(pszPath)) return Keep(pszPath, relative);
-    // Listed before it exists: a run killed between the two leaves a name to remove, never a created file
-    // that nobody knows of.
+    return ListCreated({relative});
+}
+
+bool COriginals::BeforeMakeFolder(const char* pszPath) {
+    std::string relative;
+    if (!pszPath || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative)) return true;
+    return ListCreated({relative + kFolderMark});
+}
+
+bool COriginals::ListCreated(const std::vector<std::string>& lines) {
     std::vector<std::string> created = m_created;
-    created.push_back(relative);
+    std::vector<std::string> added;
+    for (const std::string& line : lines) {
+        // A folder that the game had there (its kept folder) is the game's again, not a patch's.
+        if (IsFolderLine(line) && PlatIsDirectory(m_store.KeptPath(line.substr(0, line.size() - 1)).c_str()))
+            continue;
+        if (!ContainsPath(created, line)) {
+            created.push_back(line);
+            added.push_back(line);
+        }
+    }
+    if (added.empty()) return true;
     if (!m_store.MakeKeptFolders("") || !m_store.WriteCreated(created)) return false;
     m_created.swap(created);
+    m_pending.insert(m_pending.end(), added.begin(), added.end());
     return true;
+}
+
+void COriginals::Settle() {
+    if (m_pending.empty()) return;
+    std::vector<std::string> created;
+    for (const std::string& line : m_created)
+        if (!ContainsPath(m_pending, line) || ListedIsThere(m_store, line)) created.push_back(line);
+    m_pending.clear();
+    if (created.size() == m_created.size()) return;
+    // Should the list not be written, the next run leaves the names out when it reads them.
+    m_store.WriteCreated(created);
+    m_created.swap(created);
 }
 
 bool COriginals::Keep(const char* pszPath, const std::string& relative) {
@@ -112,10 +157,11 @@ bool COriginals::Keep(const char* pszPath, const std::string& relative) {
         return false;
     }
     // Written in the top of Originals, on the kept copy's volume, and put in its place only when whole.
+    const std::string kept = m_store.KeptPath(relative);
     CReplacementFile output;
     CCopyBlock block;
-    bool bOk = output.Create(m_store.Folder().c_str(), kKeepTempPrefix) &&
+    bool bOk = output.CreateOwn(kKeepTempKind, kept.c_str(), m_store.Folder().c_str()) &&
                CopyStreamRange(output.Stream(), pSource, 0, nLength, block);
     std::fclose(pSource);
-    return bOk && output.CommitTo(m_store.KeptPath(relative).c_str());
+    return bOk && output.CommitTo(kept.c_str());
 }

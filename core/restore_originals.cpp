@@ -10,12 +10,15 @@ void CPatcher::RestoreOriginals() {
     // A switch changes the same files; a restore never runs beside one.
     CSwitchGuard guard(m_bSwitching);
     if (!guard.Owner()) {
-        Log(g_Lang.m_pszSwitchRunning);
+        Log(Lang().m_pszSwitchRunning);
         return;
     }
     CSettings& settings = *m_pSettings;
     COriginalsCount done;
-    if (RestoreOriginalFiles(settings.m_szAppDir, settings.m_szGameDir, settings.m_pLogList, &done)) {
+    // Only a restore that put everything back leaves the game without patches; one that did not finish keeps
+    // the names, so that the next switch still runs the cleanup of what stays patched.
+    if (RestoreOriginalFiles(settings.m_szAppDir, settings.m_szGameDir, settings.m_pLogList, &done) ==
+        RestoreResult::Finished) {
         // The game holds no patch any longer, whatever its scripts left behind.
         settings.SetInstalledNames("", "", "");
         for (ILabel* pLabel : {settings.m_pHomeLabel, settings.m_pAwayLabel, settings.m_pDivisionLabel})

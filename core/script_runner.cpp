@@ -55,6 +55,7 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
         m_engine.Unload();
     }
     m_engine.m_pFileGuard = nullptr;
+    originals.Settle();
 }
 
 void CPatcher::RunExternal(const char* pszScript, const CRunOptions& options) {

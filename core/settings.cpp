@@ -24,9 +24,6 @@ constexpr size_t kOffLanguage = 327;
 constexpr size_t kOffAutoActivate = 331;
 constexpr size_t kOffInternal = 332;
 
-// Prefix of the temporary file that becomes the new settings file.
-constexpr const char* kTempPrefix = "kcf";
-
 // The one record's shared fields; held only while they are copied.
 std::mutex& SettingsLock() {
     static std::mutex lock;
@@ -123,7 +120,7 @@ void CSettings::Save() {
 
     // Beside the old file, so that the replacement stays on one volume and is atomic.
     CReplacementFile output;
-    if (!output.Create(".", kTempPrefix)) return;
+    if (!output.CreateOwn(kSettingsTempKind, kSettingsFileName)) return;
     if (std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData)) output.CommitTo(kSettingsFileName);
 }
 

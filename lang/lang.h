@@ -42,6 +42,9 @@ struct CLanguageTable {
     const char* m_pszRestoreCountBack;       // closing line, before the number of files put back
     const char* m_pszRestoreCountRemoved;    // closing line, before the number of files removed
     const char* m_pszNothingToRestore;       // no original is kept and no patch created a file
+    const char* m_pszRestoreCountRemaining;  // closing line of an unfinished restore, before the number left
+    const char* m_pszSwitchCutOff;           // at start: the last switch was cut off (the started scripts follow)
+    const char* m_pszSwitchCutOffNone;       // at start: the last switch was cut off before its first script
 
     // Main window and its menu.
     const char* m_pszWindowTitle;        // "Kickora V0.24r2"

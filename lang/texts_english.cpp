@@ -35,6 +35,9 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszRestoreCountBack = "Original game files put back:",
     .m_pszRestoreCountRemoved = ", removed:",
     .m_pszNothingToRestore = "No original game files are kept",
+    .m_pszRestoreCountRemaining = ", left for the next restore:",
+    .m_pszSwitchCutOff = "The last patch switch was cut off. Scripts that had started:",
+    .m_pszSwitchCutOffNone = "The last patch switch was cut off before its first script",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",

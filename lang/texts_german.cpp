@@ -35,6 +35,9 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszRestoreCountBack = "Originaldateien des Spiels zur\xFC" "ckgelegt:",
     .m_pszRestoreCountRemoved = ", entfernt:",
     .m_pszNothingToRestore = "Es sind keine Originaldateien des Spiels gesichert",
+    .m_pszRestoreCountRemaining = ", f\xFCr die n\xE4" "chste Wiederherstellung \xFC" "brig:",
+    .m_pszSwitchCutOff = "Der letzte Patchwechsel wurde abgebrochen. Begonnene Skripte:",
+    .m_pszSwitchCutOffNone = "Der letzte Patchwechsel wurde vor seinem ersten Skript abgebrochen",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",

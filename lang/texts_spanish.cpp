@@ -35,6 +35,9 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszRestoreCountBack = "Archivos originales del juego restaurados:",
     .m_pszRestoreCountRemoved = ", eliminados:",
     .m_pszNothingToRestore = "No hay archivos originales del juego guardados",
+    .m_pszRestoreCountRemaining = ", pendientes para la pr\xF3xima restauraci\xF3n:",
+    .m_pszSwitchCutOff = "El \xFAltimo cambio de parche se interrumpi\xF3. Scripts iniciados:",
+    .m_pszSwitchCutOffNone = "El \xFAltimo cambio de parche se interrumpi\xF3 antes de su primer script",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",

@@ -55,8 +55,7 @@ public:
         // Nor may a destination that cannot be written (read-only, held by the game): a replace by rename
         // would get past what writing into it would not.
         if (PlatFileExists(m_pszDestination) && !CanWriteInto(m_pszDestination)) return false;
-        const std::string folder(m_pszDestination, FolderPartLength(m_pszDestination));
-        return m_output.Create(folder.c_str(), "cpy");
+        return m_output.CreateOwn(kCopyTempKind, m_pszDestination);
     }
 
     // Puts what was appended in place of the destination. False, with the destination as it was, when the
@@ -144,10 +143,13 @@ void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
     char szSource[kLineSize];
     SafeCopy(szSource, sizeof(szSource), pszSource);
 
-    // The source goes away and the destination is replaced or created; a missing source changes nothing.
-    if (PlatFileExists(szSource) && !PlatIsDirectory(szSource) &&
-        (!GuardChange(szSource, false) || !GuardChange(pszDestination, true)))
+    // The source goes away and the destination is replaced or created; a missing source changes nothing. A
+    // folder takes everything below it along.
+    if (PlatIsDirectory(szSource)) {
+        if (!GuardFolderMove(szSource, pszDestination)) return;
+    } else if (PlatFileExists(szSource) && (!GuardChange(szSource, false) || !GuardChange(pszDestination, true))) {
         return;
+    }
 
     RenameResult result = PlatRenameFile(szSource, pszDestination);
     // An existing file is replaced; a folder never is, and a missing source must not cost the destination.
@@ -175,7 +177,8 @@ void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
 
 void CScriptEngine::CmdMakeDir(char** ppszTokens, int32_t nTokens) {
     if (nTokens < 2) return;
-    if (!PlatMakeDir(ppszTokens[1])) LogPair(*this, g_Lang.m_pszErrorMakeDir, ppszTokens[1]);
+    if (!GuardMakeFolder(ppszTokens[1])) return;
+    if (!PlatMakeDir(ppszTokens[1])) LogPair(*this, Lang().m_pszErrorMakeDir, ppszTokens[1]);
 }
 
 void CScriptEngine::CmdChangeDir(char** ppszTokens, int32_t nTokens) {
