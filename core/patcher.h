@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "core/sound.h"
+#include "core/switch_journal.h"
 #include "script/script_engine.h"
 
 // The game's identifiers.
@@ -104,9 +105,11 @@ private:
     void InstallNextNames(const CMatchNames& next);
     void RunExternal(const char* pszScript, const CRunOptions& options);
     void ResolveName(char* pszName, bool bDivision) const;
-    void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen);
+    // False when the switch was cut off after the script (only a test's fault seam does that).
+    bool RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen);
 
     std::atomic<bool> m_bSwitching;
+    CSwitchJournal m_journal;
     // The external interpreter reports the scripts it skipped after a stop once per switch.
     bool m_bSkipReported;
 };

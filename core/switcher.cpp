@@ -2,7 +2,9 @@
 // fixed order, then records, shows and saves what is installed and plays the end-of-switch sound.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "common/fault_seam.h"
 #include "common/text.h"
 #include "core/patch_folder.h"
 #include "core/patcher.h"
@@ -67,18 +69,22 @@ void CPatcher::ResolveName(char* pszName, bool bDivision) const {
         SafeCopy(pszName, kMatchNameSize, kNeutralName);
 }
 
-void CPatcher::RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen) {
+bool CPatcher::RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen) {
     char szFolder[kMaxPath];
-    if (std::strlen(pszName) < nMinLen) return;
-    if (FormPatchFolder(m_pSettings->m_szAppDir, pszName, bDivision, szFolder) && PlatChangeDir(szFolder))
-        RunScript(pszScript, szFolder);
+    if (std::strlen(pszName) < nMinLen) return true;
+    if (!FormPatchFolder(m_pSettings->m_szAppDir, pszName, bDivision, szFolder) || !PlatChangeDir(szFolder))
+        return true;
+    m_journal.ScriptStarts(pszScript, (std::string(bDivision ? "_" : "") + pszName).c_str());
+    RunScript(pszScript, szFolder);
+    // A test cuts the switch off here as a kill would: nothing after this script happens.
+    return AskFault(FaultPoint::ScriptEnded, pszScript) != FaultAction::Kill;
 }
 
 void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand) {
     if (!m_pSettings) return;
     CSwitchGuard guard(m_bSwitching);
     if (!guard.Owner()) {
-        Log(g_Lang.m_pszSwitchRunning);
+        Log(Lang().m_pszSwitchRunning);
         return;
     }
     // A stop belongs to the switch during which it was asked for: one left over from an earlier switch (a
@@ -107,7 +113,7 @@ bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
 
 int CPatcher::FormNewestSlotLine(char* pszLine, size_t nSize) const {
     const int nSlot = FindNewestSlot();
-    if (nSlot >= 0) std::snprintf(pszLine, nSize, "%s %d", g_Lang.m_pszLastSavegame, nSlot + 1);
+    if (nSlot >= 0) std::snprintf(pszLine, nSize, "%s %d", Lang().m_pszLastSavegame, nSlot + 1);
     return nSlot;
 }
 
@@ -141,25 +147,33 @@ void CPatcher::InstallNextNames(const CMatchNames& next) {
     if (bDivision) bAway = true;
     if (!bHome && !bAway && !bDivision) return;
 
-    if (bAway) RunPatchScript("cleanup-a.bat", settings.m_szAway, false, 1);
-    RunPatchScript("cleanup-h.bat", settings.m_szHome, false, 1);
+    // Until the settings are saved, the journal tells a later start which scripts had begun.
+    CInstalledNames after = settings.GetInstalledNames();
+    SafeCopy(after.m_szHome, sizeof(after.m_szHome), next.m_szHome);
+    if (bAway) SafeCopy(after.m_szAway, sizeof(after.m_szAway), next.m_szAway);
+    if (bDivision) SafeCopy(after.m_szDivision, sizeof(after.m_szDivision), next.m_szDivision);
+    m_journal.Begin(settings.m_szAppDir, settings.GetInstalledNames(), after);
+
+    if (bAway && !RunPatchScript("cleanup-a.bat", settings.m_szAway, false, 1)) return;
+    if (!RunPatchScript("cleanup-h.bat", settings.m_szHome, false, 1)) return;
     if (bDivision) {
-        RunPatchScript("cleanup.bat", settings.m_szDivision, true, 2);
-        RunPatchScript("install.bat", next.m_szDivision, true, 2);
+        if (!RunPatchScript("cleanup.bat", settings.m_szDivision, true, 2)) return;
+        if (!RunPatchScript("install.bat", next.m_szDivision, true, 2)) return;
         settings.SetInstalledNames(nullptr, nullptr, next.m_szDivision);
         if (settings.m_pDivisionLabel) settings.m_pDivisionLabel->SetText(settings.m_szDivision);
     }
-    RunPatchScript("install-h.bat", next.m_szHome, false, 1);
+    if (!RunPatchScript("install-h.bat", next.m_szHome, false, 1)) return;
     settings.SetInstalledNames(next.m_szHome, nullptr, nullptr);
     if (settings.m_pHomeLabel) settings.m_pHomeLabel->SetText(settings.m_szHome);
     if (bAway) {
-        RunPatchScript("install-a.bat", next.m_szAway, false, 1);
+        if (!RunPatchScript("install-a.bat", next.m_szAway, false, 1)) return;
         settings.SetInstalledNames(nullptr, next.m_szAway, nullptr);
         if (settings.m_pAwayLabel) settings.m_pAwayLabel->SetText(settings.m_szAway);
     }
 
     if (settings.m_pCleanupButton) settings.m_pCleanupButton->Enable(HasPatchToRemove(settings.GetInstalledNames()));
     settings.Save();
+    m_journal.End();
     PlatSleep(kPauseBeforeSoundMs);
     m_sound.Play();
 }

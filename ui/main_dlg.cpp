@@ -124,6 +124,7 @@ BOOL CMainDlg::OnInit() {
     g_pPatcher = &m_patcher;
 
     ShowInstalledNames();
+    if (m_szStartNote[0]) LogLine(m_szStartNote);
     ReportNewestSlot();
     if (!m_patcher.ReportGameDir()) {
         m_btnActivate.Enable(false);

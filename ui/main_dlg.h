@@ -32,6 +32,8 @@ public:
     CPatcher m_patcher;
     CSettings* m_pSettings;
     char m_szBuf[kLineSize];
+    // The line of the start's settings step (a switch that was cut off), logged first; "" for none.
+    char m_szStartNote[kLineSize] = "";
     // Size handling starts once the window is initialised.
     bool m_bReady;
 
