@@ -1,9 +1,7 @@
 // team_choices.h: which patch folders the team selection dialog offers. A name must fit the installed
 // names (19 characters): cut shorter it would name another folder, whose patch could then never be removed.
 #pragma once
-
-// The folder inside the program folder that holds one folder per team patch.
-constexpr const char* kTeamsFolderName = "Teams";
+#include "core/patch_folder.h"
 
 enum class FolderChoice {
     Offered,

@@ -304,7 +304,7 @@ void CMainDlg::OnRestoreOriginals() {
         return;
     }
     const CLanguageTable& lang = Lang();
-    char szText[1024];
+    char szText[kLineSize];
     std::snprintf(szText, sizeof(szText), "%s %d\r\n%s %d\r\n\r\n%s", lang.m_pszRestoreToPutBack, count.m_nPutBack,
                   lang.m_pszRestoreToRemove, count.m_nRemoved, lang.m_pszRestoreQuestion);
     if (MessageBoxA(m_hWnd, szText, lang.m_pszRestoreOriginals, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)

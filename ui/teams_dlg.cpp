@@ -34,7 +34,7 @@ bool ReadEntry(HWND hList, LRESULT nIndex, char* pszText, size_t nSize) {
 void Preselect(HWND hList, const char* pszName) {
     SendMessageA(hList, CB_SETCURSEL, 0, 0);
     const LRESULT nCount = SendMessageA(hList, CB_GETCOUNT, 0, 0);
-    char szEntry[1024];
+    char szEntry[kLineSize];
     for (LRESULT i = 0; i < nCount; ++i) {
         if (!ReadEntry(hList, i, szEntry, sizeof(szEntry))) continue;
         if (CompareNoCase(szEntry, pszName) == 0) SendMessageA(hList, CB_SETCURSEL, static_cast<WPARAM>(i), 0);

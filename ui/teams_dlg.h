@@ -1,6 +1,7 @@
 // teams_dlg.h: the team selection dialog (131): home team, away team and division for a by-hand switch,
 // offered from the patch folders, the installed ones preselected.
 #pragma once
+#include "common/text.h"
 #include "core/settings.h"
 #include "ui/dialog.h"
 
@@ -22,5 +23,5 @@ private:
     void FillTeams(HWND hHome);
     void TakeChoice(int nListId, char* pszName);
 
-    char m_szText[1024] = {};
+    char m_szText[kLineSize] = {};
 };

@@ -287,7 +287,7 @@ TEST(Activity, SettingsChangedDuringASwitchCountFromItsNextScript) {
     b.activity.OnSelectTeams();
     b.system.RunNext();
     b.w.m_log.m_onLine = nullptr;
-    const std::string refused = std::string(g_Lang.m_pszErrorStartInterpreter) + " " + shell;
+    const std::string refused = std::string(Lang().m_pszErrorStartInterpreter) + " " + shell;
     EXPECT_EQ(b.w.Echoes(), (Lines{"Liga1 install", refused, refused}));
 }
 
