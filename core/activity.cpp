@@ -63,7 +63,7 @@ void CActivity::OnActivate() {
 
 void CActivity::ShowActivateText(CSettings& settings, const char* pszText) {
     if (settings.m_pActivateButton) settings.m_pActivateButton->SetText(pszText);
-    m_window.SetMenuText(kCmdActivate, pszText);
+    m_window.SetMenuText(ActivityItem::Activate, pszText);
 }
 
 void CActivity::OnSelectTeams() {
@@ -89,10 +89,10 @@ void CActivity::OnSelectTeams() {
     SafeCopy(g_aszHandTeams[2], kNameSize, szDivision);
     m_bHandSwitching = true;
     m_patcher.ClearStop();
-    m_window.SetMenuText(kCmdSelectTeams, Lang().m_pszCancel);
+    m_window.SetMenuText(ActivityItem::SelectTeams, Lang().m_pszCancel);
     if (!m_system.StartThread([this] { HandSwitchThread(); }, kThreadPriorityNormal)) {
         m_bHandSwitching = false;
-        m_window.SetMenuText(kCmdSelectTeams, Lang().m_pszSelectTeams);
+        m_window.SetMenuText(ActivityItem::SelectTeams, Lang().m_pszSelectTeams);
     }
 }
 
@@ -119,7 +119,7 @@ void CActivity::OnThreadEnded(int nThread) {
         }
         m_bWatching = false;
     } else if (nThread == kThreadHandSwitch) {
-        m_window.SetMenuText(kCmdSelectTeams, Lang().m_pszSelectTeams);
+        m_window.SetMenuText(ActivityItem::SelectTeams, Lang().m_pszSelectTeams);
         m_bHandSwitching = false;
         m_window.ShowHiddenConsoles();
     } else if (nThread == kThreadKey) {
