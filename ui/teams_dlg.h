@@ -19,8 +19,8 @@ protected:
     void OnOK() override;
 
 private:
-    void FillDivisions(HWND hList);
-    void FillTeams(HWND hHome);
+    // The offered folders into the lists, and a line for each folder left out.
+    void FillLists(HWND hHome, HWND hDivision);
     void TakeChoice(int nListId, char* pszName);
 
     char m_szText[kLineSize] = {};
