@@ -1,11 +1,11 @@
-// kickora_driver_cases.cpp: the cases of the Kickora e2e run, each checking what a user sees.
-#include "tools/kickora_driver_cases.h"
+// cases.cpp: the cases of the Kickora e2e run, each checking what a user sees.
+#include "tests/e2e/kickora/driver/case_table.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "tools/kickora_driver_texts.h"
+#include "tests/e2e/kickora/driver/ui_texts.h"
 
 namespace {
 // Control and command numbers of the main window and its dialogs.
