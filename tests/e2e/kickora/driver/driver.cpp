@@ -1,5 +1,5 @@
 // driver.cpp: drives Kickora.exe through its windows as a user would, one case of a table per run, each
-// in a fresh program folder with its own game folder (see cases.cpp).
+// in a fresh program folder with its own game folder (see case_table.cpp).
 //
 //   kickora_driver run <Kickora.exe> <work folder> <screenshot folder> <help .chm> <case> [<help title>]
 //   kickora_driver list                  the cases, one a line: name and sharing (shared, game, alone)
