@@ -4,13 +4,13 @@
 // was is listed in "Originals\Created by patches.lst", and so is a folder it makes (its line ends with '\').
 // A folder that a patch moves away is kept whole: its files as above, each of its folders as a folder of
 // Originals, so that every folder below Originals stands for a folder of the game. A restore removes what
-// patches created and then puts the kept folders and files back (core/originals_restore.cpp).
+// patches created and then puts the kept folders and files back (core/originals_put_back.cpp).
 #pragma once
 #include <string>
 #include <vector>
 
 #include "common/log_list.h"
-#include "script/file_guard.h"
+#include "script/engine_guard.h"
 
 constexpr const char* kOriginalsFolder = "Originals";
 // One path below the game folder a line, '\' between folders.

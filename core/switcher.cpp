@@ -100,7 +100,7 @@ bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
     names = CMatchNames{};
     if (!m_pSettings || nSlot < 0 || nSlot >= kSaveSlots) return false;
     char szUserFile[kLineSize];
-    std::snprintf(szUserFile, sizeof(szUserFile), "%s\\user\\Fifa01", m_pSettings->m_szGameDir);
+    FormUserFilePath(m_pSettings->m_szGameDir, szUserFile, sizeof(szUserFile));
     FILE* pFile = PlatOpenFile(szUserFile, "rb");
     if (!pFile) return false;
     const long nRecord = nSlot * kUserRecordSize;
