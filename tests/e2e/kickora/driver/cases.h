@@ -22,6 +22,7 @@ void SelectTeams(CCase& c);
 void CancelHandSwitch(CCase& c);
 void Cleanup(CCase& c);
 void RestoreOriginals(CCase& c);
+void KilledSwitch(CCase& c);
 
 // Dialogs (cases_dialogs.cpp).
 void SettingsDialog(CCase& c);

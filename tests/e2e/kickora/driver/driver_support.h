@@ -118,6 +118,8 @@ HWND WaitMainWindow(CCase& c, int nMs);
 // Posts WM_CLOSE and waits for the process to end; false when it did not end in time.
 bool CloseKickora(CCase& c, int nMs);
 bool KickoraEnded(CCase& c, int nMs);
+// Ends Kickora at once, as a power cut or the task manager would (TerminateProcess), and forgets its window.
+bool KillKickora(CCase& c);
 void EndEverything(CCase& c);
 
 // Windows of the Kickora process.
