@@ -7,7 +7,9 @@ FaultHook& Hook() {
 }
 }  // namespace
 
-void SetFaultHook(FaultHook hook) { Hook() = std::move(hook); }
+void SetFaultHook(FaultHook hook) {
+    Hook() = std::move(hook);
+}
 
 FaultAction AskFault(FaultPoint point, const char* pszWhat) {
     const FaultHook& hook = Hook();

@@ -4,8 +4,8 @@
 #include <functional>
 
 enum class FaultPoint {
-    Replace,        // a finished temporary file is about to replace its target (the path of the target)
-    ScriptEnded,    // a switch's script has ended (the script's path)
+    Replace,      // a finished temporary file is about to replace its target (the path of the target)
+    ScriptEnded,  // a switch's script has ended (the script's path)
 };
 
 enum class FaultAction {

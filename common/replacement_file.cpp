@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kKickoraTempKinds[] = {kCopyTempKind, kSettingsTempKind, kKeepTempKind, kRestoreTempKind,
-                                              kJournalTempKind};
+                                             kJournalTempKind};
 
 bool IsHexName(const char* psz, size_t nDigits) {
     for (size_t i = 0; i < nDigits; ++i) {

@@ -9,12 +9,12 @@
 
 // Our temporary files say whose they are: "<kind>~<target's name>~<4 hex digits>.tmp". What a killed run left
 // behind is then known as ours, and the next write of its kind removes it.
-constexpr const char* kRebuildTempKind = "ar";   // an archive rebuild, of the console tools too
-constexpr const char* kCopyTempKind = "cp";      // COPY of a script
-constexpr const char* kSettingsTempKind = "cfg"; // Kickora.cfg
-constexpr const char* kKeepTempKind = "kp";      // a kept original, and the list of created files
-constexpr const char* kRestoreTempKind = "rs";   // a file a restore puts back
-constexpr const char* kJournalTempKind = "jnl";  // the journal of a switch
+constexpr const char* kRebuildTempKind = "ar";    // an archive rebuild, of the console tools too
+constexpr const char* kCopyTempKind = "cp";       // COPY of a script
+constexpr const char* kSettingsTempKind = "cfg";  // Kickora.cfg
+constexpr const char* kKeepTempKind = "kp";       // a kept original, and the list of created files
+constexpr const char* kRestoreTempKind = "rs";    // a file a restore puts back
+constexpr const char* kJournalTempKind = "jnl";   // the journal of a switch
 
 class CReplacementFile {
 public:

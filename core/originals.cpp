@@ -32,7 +32,9 @@ bool ListedIsThere(const COriginalsStore& store, const std::string& line) {
 
 bool IsFile(const std::string& path) { return PlatFileExists(path.c_str()) && !PlatIsDirectory(path.c_str()); }
 
-bool IsFolderLine(const std::string& line) { return !line.empty() && line.back() == kFolderMark; }
+bool IsFolderLine(const std::string& line) {
+    return !line.empty() && line.back() == kFolderMark;
+}
 
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path) {
     for (const std::string& listed : paths)
@@ -122,8 +124,7 @@ bool COriginals::ListCreated(const std::vector<std::string>& lines) {
     std::vector<std::string> added;
     for (const std::string& line : lines) {
         // A folder that the game had there (its kept folder) is the game's again, not a patch's.
-        if (IsFolderLine(line) && PlatIsDirectory(m_store.KeptPath(line.substr(0, line.size() - 1)).c_str()))
-            continue;
+        if (IsFolderLine(line) && PlatIsDirectory(m_store.KeptPath(line.substr(0, line.size() - 1)).c_str())) continue;
         if (!ContainsPath(created, line)) {
             created.push_back(line);
             added.push_back(line);

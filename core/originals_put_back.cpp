@@ -13,8 +13,8 @@
 #include "core/folder_path.h"
 #include "core/originals.h"
 #include "lang/lang.h"
-#include "platform/find_files.h"
 #include "platform/files.h"
+#include "platform/find_files.h"
 #include "platform/names.h"
 
 namespace {
@@ -50,9 +50,13 @@ void ListKept(const std::string& folder, const std::string& relative, CKeptTree&
     }
 }
 
-bool ComesFirst(const std::string& a, const std::string& b) { return CompareNoCase(a.c_str(), b.c_str()) < 0; }
+bool ComesFirst(const std::string& a, const std::string& b) {
+    return CompareNoCase(a.c_str(), b.c_str()) < 0;
+}
 
-size_t Depth(const std::string& path) { return static_cast<size_t>(std::count(path.begin(), path.end(), '\\')); }
+size_t Depth(const std::string& path) {
+    return static_cast<size_t>(std::count(path.begin(), path.end(), '\\'));
+}
 
 CKeptTree ListKept(const COriginalsStore& store) {
     CKeptTree kept;
@@ -126,7 +130,7 @@ std::vector<std::string> RemoveCreated(const COriginalsStore& store, ILogList* p
     const CLanguageTable& lang = Lang();
     std::vector<std::string> created = store.ReadCreated();
     std::stable_sort(created.begin(), created.end(), [](const std::string& a, const std::string& b) {
-        return !IsFolderLine(a) && IsFolderLine(b) ? true
+        return !IsFolderLine(a) && IsFolderLine(b)  ? true
                : IsFolderLine(a) && IsFolderLine(b) ? Depth(a) > Depth(b)
                                                     : false;
     });

@@ -5,8 +5,8 @@
 
 #include "common/path.h"
 #include "core/originals.h"
-#include "platform/find_files.h"
 #include "platform/files.h"
+#include "platform/find_files.h"
 
 bool COriginals::BeforeFolderMove(const char* pszFrom, const char* pszTo) {
     if (!pszFrom || !pszTo) return true;

@@ -119,7 +119,8 @@ bool RecoverCutOffSwitch(CSettings& settings, char* pszLine, size_t nSize) {
     }
     if (pszLine && nSize > 0) {
         pszLine[0] = '\0';
-        AppendFormat(pszLine, nSize, "%s", record.m_started.empty() ? lang.m_pszSwitchCutOffNone : lang.m_pszSwitchCutOff);
+        AppendFormat(pszLine, nSize, "%s",
+                     record.m_started.empty() ? lang.m_pszSwitchCutOffNone : lang.m_pszSwitchCutOff);
         for (size_t i = 0; i < record.m_started.size(); ++i)
             AppendFormat(pszLine, nSize, "%s %s\\%s", i ? "," : "", record.m_started[i].name.c_str(),
                          record.m_started[i].script.c_str());

@@ -35,7 +35,8 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszRestoreCountBack = "Originaldateien des Spiels zur\xFC" "ckgelegt:",
     .m_pszRestoreCountRemoved = ", entfernt:",
     .m_pszNothingToRestore = "Es sind keine Originaldateien des Spiels gesichert",
-    .m_pszRestoreCountRemaining = ", f\xFCr die n\xE4" "chste Wiederherstellung \xFC" "brig:",
+    // Octal escapes end after three digits, so no letter after them needs a split literal.
+    .m_pszRestoreCountRemaining = ", f\374r die n\344chste Wiederherstellung \374brig:",
     .m_pszSwitchCutOff = "Der letzte Patchwechsel wurde abgebrochen. Begonnene Skripte:",
     .m_pszSwitchCutOffNone = "Der letzte Patchwechsel wurde vor seinem ersten Skript abgebrochen",
 

@@ -35,8 +35,7 @@ bool CScriptEngine::GuardFolderMove(const char* pszFrom, const char* pszTo) {
 }
 
 bool CScriptEngine::GuardMakeFolder(const char* pszPath) {
-    if (!m_pFileGuard || !pszPath || PlatFileExists(pszPath) || m_pFileGuard->BeforeMakeFolder(pszPath))
-        return true;
+    if (!m_pFileGuard || !pszPath || PlatFileExists(pszPath) || m_pFileGuard->BeforeMakeFolder(pszPath)) return true;
     LogNotKept(*this, pszPath);
     return false;
 }

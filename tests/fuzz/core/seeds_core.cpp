@@ -43,8 +43,9 @@ Bytes Wave() {
     return b;
 }
 Bytes Journal() {
-    const std::string text = "Kickora switch journal 1\r\nold\tAlpha\tBeta\tLiga1\r\nnew\tGamma\tDelta\tLiga2\r\n"
-                             "start\tcleanup-a.bat\tBeta\r\nstart\tinstall-h.bat\tGamma\r\n";
+    const std::string text =
+        "Kickora switch journal 1\r\nold\tAlpha\tBeta\tLiga1\r\nnew\tGamma\tDelta\tLiga2\r\n"
+        "start\tcleanup-a.bat\tBeta\r\nstart\tinstall-h.bat\tGamma\r\n";
     Bytes b(1, 3);
     b.insert(b.end(), text.begin(), text.end());
     return b;
@@ -59,9 +60,11 @@ int main(int argc, char** argv) {
     const std::string dir = std::string(argv[1]) + "/";
     Bytes shortSettings = Settings();
     shortSettings.resize(1 + 50);
-    const std::pair<const char*, Bytes> seeds[] = {
-        {"settings.bin", Settings()}, {"settings_short.bin", shortSettings}, {"user_file.bin", UserFile()},
-        {"wave.bin", Wave()}, {"journal.bin", Journal()}};
+    const std::pair<const char*, Bytes> seeds[] = {{"settings.bin", Settings()},
+                                                   {"settings_short.bin", shortSettings},
+                                                   {"user_file.bin", UserFile()},
+                                                   {"wave.bin", Wave()},
+                                                   {"journal.bin", Journal()}};
     for (const auto& seed : seeds) {
         const std::string path = dir + seed.first;
         FILE* pFile = std::fopen(path.c_str(), "wb");

@@ -45,7 +45,7 @@ Names OwnIn(const std::string& folder, const std::string& kind) {
 
 // Files of other programs whose names come close to ours.
 Names WriteLookAlikes(const std::string& folder, const std::string& kind) {
-    const Names names = {kind + "~x.dat~1A2.tmp", kind + "~x.dat~1a2b.tmp", kind + "~x.dat~1A2B.tmp.bak",
+    const Names names = {kind + "~x.dat~1A2.tmp",        kind + "~x.dat~1a2b.tmp", kind + "~x.dat~1A2B.tmp.bak",
                          "x" + kind + "~x.dat~1A2B.tmp", kind + "-x.dat~1A2B.tmp", kind + "1A2B.tmp",
                          kind + "~x.dat1A2B.tmp"};
     for (const std::string& name : names) WriteFileText(folder + "\\" + name, "another program's");
@@ -82,11 +82,11 @@ private:
 struct LeftoverCase {
     const char* what;
     const char* kind;
-    const char* suffix;                                   // the target whose replace is killed
-    std::function<std::string(CPatchWorld&)> folder;      // where the leftover lies
-    std::function<void(CPatchWorld&)> write;              // a write of that kind
-    std::function<void(CPatchWorld&)> cleaner;            // the other one that removes it: a restore, the start
-    std::function<void(CPatchWorld&)> next = nullptr;     // the next write, when it is not another such write
+    const char* suffix;                                // the target whose replace is killed
+    std::function<std::string(CPatchWorld&)> folder;   // where the leftover lies
+    std::function<void(CPatchWorld&)> write;           // a write of that kind
+    std::function<void(CPatchWorld&)> cleaner;         // the other one that removes it: a restore, the start
+    std::function<void(CPatchWorld&)> next = nullptr;  // the next write, when it is not another such write
 };
 
 void RunInData(CPatchWorld& w, const std::string& script) {
@@ -117,9 +117,9 @@ void Start(CPatchWorld& w) {
 const LeftoverCase kCases[] = {
     {"COPY", kCopyTempKind, "b.txt", [](CPatchWorld& w) { return w.m_game + "\\data"; },
      [](CPatchWorld& w) { RunInData(w, "COPY a.txt b.txt\r\n"); }, Restore},
-    {"COPY onto another file of the folder", kCopyTempKind, "b.txt",
-     [](CPatchWorld& w) { return w.m_game + "\\data"; }, [](CPatchWorld& w) { RunInData(w, "COPY a.txt b.txt\r\n"); },
-     Restore, [](CPatchWorld& w) { RunInData(w, "COPY a.txt c.txt\r\n"); }},
+    {"COPY onto another file of the folder", kCopyTempKind, "b.txt", [](CPatchWorld& w) { return w.m_game + "\\data"; },
+     [](CPatchWorld& w) { RunInData(w, "COPY a.txt b.txt\r\n"); }, Restore,
+     [](CPatchWorld& w) { RunInData(w, "COPY a.txt c.txt\r\n"); }},
     {"Kickora.cfg", kSettingsTempKind, "Kickora.cfg", [](CPatchWorld& w) { return w.m_prog; },
      [](CPatchWorld& w) { w.m_settings.Save(); }, Start},
     {"a kept original", kKeepTempKind, "kits.dat", [](CPatchWorld& w) { return w.m_prog + "\\Originals"; },

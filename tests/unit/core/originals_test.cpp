@@ -67,7 +67,8 @@ TEST(PathBelowFolder, NamesAsTheSystemReadsThem) {
         {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001\\Kickora\\Teams\\A", "..\\..\\..\\data\\faces.fsh",
          "data\\faces.fsh"},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "c:/games/fifa 2001/Data/x.big", "Data\\x.big", nullptr},
-        {"C:\\Games\\FIFA 2001\\", "C:\\Temp", "C:\\GAMES\\FIFA 2001\\\\data\\.\\sub\\..\\a.fsh", "data\\a.fsh", nullptr},
+        {"C:\\Games\\FIFA 2001\\", "C:\\Temp", "C:\\GAMES\\FIFA 2001\\\\data\\.\\sub\\..\\a.fsh", "data\\a.fsh",
+         nullptr},
         {"C:\\Games\\FIFA 2001\\", "C:\\Temp", "C:\\Games\\FIFA 2001\\\\data\\.\\sub\\..\\a.fsh", "data\\a.fsh"},
         {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001\\Kickora\\Teams\\A", "..\\..\\..\\..\\other\\x", nullptr},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001x\\a", nullptr},
@@ -77,7 +78,8 @@ TEST(PathBelowFolder, NamesAsTheSystemReadsThem) {
         {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001", "C:data\\a", "data\\a"},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "D:\\Games\\FIFA 2001\\a", nullptr},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "..\\..\\..\\..\\Games\\FIFA 2001\\a", "a"},
-        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001\\data\\faces.fsh. ", "data\\faces.fsh", "data\\faces.fsh. "},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001\\data\\faces.fsh. ", "data\\faces.fsh",
+         "data\\faces.fsh. "},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001\\DATA\\Faces.FSH", "DATA\\Faces.FSH"},
         {"\\\\srv\\share\\fifa", "C:\\Temp", "\\\\SRV\\Share\\FIFA\\a", "a", nullptr},
         {"\\\\srv\\share\\fifa", "C:\\Temp", "\\\\srv\\share\\fifa\\a", "a"},
@@ -458,9 +460,9 @@ TEST_F(OriginalsTest, AFileThatCannotBePutBackKeepsItsCopyForTheNextRestore) {
     CLogRecorder log;
     COriginalsCount done;
     EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::Unfinished);
-    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\fresh.dat", "Restored: data\\game.dat",
-                                  "Error restoring data\\other.dat",
-                                  "Original game files put back: 1, removed: 1, left for the next restore: 1"}));
+    EXPECT_EQ(log.m_lines,
+              (Lines{"Removed: data\\fresh.dat", "Restored: data\\game.dat", "Error restoring data\\other.dat",
+                     "Original game files put back: 1, removed: 1, left for the next restore: 1"}));
     EXPECT_EQ(Kept(), (Snapshot{{"data/other.dat", "OTHER"}}));
     EXPECT_EQ(ReadFileString(m_game + "\\data\\game.dat"), "GAME");
     EXPECT_EQ(CountOriginals(m_prog.c_str(), m_game.c_str()).m_nPutBack, 1);

@@ -81,8 +81,10 @@ TEST_F(SwitchJournalTest, ASwitchCutOffAfterEachScriptIsTakenBackAtTheNextStart)
         w.m_patcher.Switch("Neutral", "Neutral", "Neutral", true);
         const Lines expectedEchoes = {std::string(after[nCut].away) + " cleanup-a",
                                       std::string(after[nCut].home) + " cleanup-h",
-                                      std::string(after[nCut].division) + " cleanup", "Neutral install",
-                                      "Neutral install-h", "Neutral install-a"};
+                                      std::string(after[nCut].division) + " cleanup",
+                                      "Neutral install",
+                                      "Neutral install-h",
+                                      "Neutral install-a"};
         EXPECT_EQ(w.Echoes(), expectedEchoes);
     }
 }

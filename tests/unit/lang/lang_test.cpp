@@ -47,6 +47,10 @@ const CTextCase kTextCases[] = {
     {kLangGerman, &CLanguageTable::m_pszFileFilter, "filter", "Ausf\xFChrbare Dateien|*.exe;*.com;|Alle Dateien|*.*||"},
     {kLangSpanish, &CLanguageTable::m_pszFileFilter, "filter", "Executable files|*.exe;*.com;|All files|*.*||"},
     {kLangSpanish, &CLanguageTable::m_pszHelpFile, "help file", "Kickora_sp.chm"},
+    {kLangGerman, &CLanguageTable::m_pszRestoreCountRemaining, "umlauts as octal escapes",
+     ", f\xFCr die n\xE4"
+     "chste Wiederherstellung \xFC"
+     "brig:"},
 };
 
 TEST(Lang, TextsAreExactBytes) {

@@ -357,8 +357,8 @@ void KilledSwitch(CCase& c) {
         "The last patch switch was cut off. Scripts that had started: Arsenal\\cleanup-a.bat, "
         "Chelsea\\cleanup-h.bat, Arsenal\\install-h.bat";
     const std::vector<std::string> start = LogLines(c);
-    c.Check(!start.empty() && start.front() == cutOff, "the start's first line names the cut-off switch: " +
-                                                           Listed(start));
+    c.Check(!start.empty() && start.front() == cutOff,
+            "the start's first line names the cut-off switch: " + Listed(start));
     CheckLabels(c, "Arsenal", "Arsenal", "Premier");
     c.Check(!FileExists(c.app + "\\Kickora.jnl"), "the journal is gone after the start");
     Screenshot(c, c.hMain, "after-killed-switch");
