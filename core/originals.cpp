@@ -22,18 +22,21 @@ std::string WithoutFinalSeparator(const char* pszPath) {
     return path;
 }
 
-// Whether what a listed line names is there: a file, or a folder for a folder's line.
-bool ListedIsThere(const COriginalsStore& store, const std::string& line) {
-    const std::string path = store.GamePath(line);
-    return IsFolderLine(line) ? PlatIsDirectory(path.c_str()) : IsFile(path);
-}
-
 }  // namespace
 
 bool IsFile(const std::string& path) { return PlatFileExists(path.c_str()) && !PlatIsDirectory(path.c_str()); }
 
 bool IsFolderLine(const std::string& line) {
     return !line.empty() && line.back() == kFolderMark;
+}
+
+std::string WithoutFolderMark(const std::string& line) {
+    return IsFolderLine(line) ? line.substr(0, line.size() - 1) : line;
+}
+
+bool ListedIsThere(const COriginalsStore& store, const std::string& line) {
+    const std::string path = store.GamePath(WithoutFolderMark(line));
+    return IsFolderLine(line) ? PlatIsDirectory(path.c_str()) : IsFile(path);
 }
 
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path) {
@@ -124,7 +127,7 @@ bool COriginals::ListCreated(const std::vector<std::string>& lines) {
     std::vector<std::string> added;
     for (const std::string& line : lines) {
         // A folder that the game had there (its kept folder) is the game's again, not a patch's.
-        if (IsFolderLine(line) && PlatIsDirectory(m_store.KeptPath(line.substr(0, line.size() - 1)).c_str())) continue;
+        if (IsFolderLine(line) && PlatIsDirectory(m_store.KeptPath(WithoutFolderMark(line)).c_str())) continue;
         if (!ContainsPath(created, line)) {
             created.push_back(line);
             added.push_back(line);

@@ -57,8 +57,11 @@ bool IsFile(const std::string& path);
 // Membership by the system's rules for names (platform/names.h).
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path);
 
-// Whether a listed line names a folder.
+// Whether a listed line names a folder; its path without the mark; whether what it names is there (a file, or a
+// folder for a folder's line).
 bool IsFolderLine(const std::string& line);
+std::string WithoutFolderMark(const std::string& line);
+bool ListedIsThere(const COriginalsStore& store, const std::string& line);
 
 // The file guard of the built-in interpreter during a switch.
 class COriginals : public IFileGuard {

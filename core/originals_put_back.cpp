@@ -121,10 +121,6 @@ void LogPathLine(ILogList* pLog, const char* pszMessage, const std::string& rela
     pLog->AddLine(szLine);
 }
 
-std::string WithoutFolderMark(const std::string& line) {
-    return IsFolderLine(line) ? line.substr(0, line.size() - 1) : line;
-}
-
 // Removes the listed files, then the listed folders, the deepest first; what cannot go stays listed.
 std::vector<std::string> RemoveCreated(const COriginalsStore& store, ILogList* pLog, COriginalsCount& done) {
     const CLanguageTable& lang = Lang();
@@ -139,7 +135,7 @@ std::vector<std::string> RemoveCreated(const COriginalsStore& store, ILogList* p
         const std::string target = store.GamePath(WithoutFolderMark(line));
         const bool bFolder = IsFolderLine(line);
         // Never made, removed by its own cleanup, or (a folder's line) holding a file in its name again.
-        if (bFolder ? !PlatIsDirectory(target.c_str()) : !IsFile(target)) continue;
+        if (!ListedIsThere(store, line)) continue;
         if (bFolder ? PlatRemoveDir(target.c_str()) : PlatDeleteFile(target.c_str())) {
             ++done.m_nRemoved;
             LogPathLine(pLog, lang.m_pszOriginalRemoved, WithoutFolderMark(line));
@@ -165,10 +161,8 @@ COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir) {
     COriginalsCount count;
     if (!store.Usable()) return count;
     count.m_nPutBack = static_cast<int>(ListKept(store).files.size());
-    for (const std::string& line : store.ReadCreated()) {
-        const std::string target = store.GamePath(WithoutFolderMark(line));
-        if (IsFolderLine(line) ? PlatIsDirectory(target.c_str()) : IsFile(target)) ++count.m_nRemoved;
-    }
+    for (const std::string& line : store.ReadCreated())
+        if (ListedIsThere(store, line)) ++count.m_nRemoved;
     return count;
 }
 
