@@ -39,6 +39,8 @@ bool COriginals::KeepTree(const std::string& from, const std::string* pFromRelat
     for (const PlatFoundFile& entry : found) {
         const std::string name = below.empty() ? entry.szName : below + "\\" + entry.szName;
         if (entry.bDirectory) {
+            // The program folder, when it lies below: its files are not the game's, and Originals is among them.
+            if (pFromRelative && !m_store.GameRelative((from + "\\" + name).c_str(), nullptr)) continue;
             if (pToRelative) created.push_back(*pToRelative + "\\" + name + kFolderMark);
             if (!KeepTree(from, pFromRelative, pToRelative, name, created)) return false;
             continue;

@@ -98,7 +98,7 @@ void CSettings::Load() {
     if (has(kOffInternal, 1)) m_bInternal = aData[kOffInternal] != 0;
 }
 
-void CSettings::Save() {
+bool CSettings::Save() {
     EnterProgramFolder(m_szAppDir);
 
     uint8_t aData[kSettingsFileSize] = {};
@@ -120,8 +120,9 @@ void CSettings::Save() {
 
     // Beside the old file, so that the replacement stays on one volume and is atomic.
     CReplacementFile output;
-    if (!output.CreateOwn(kSettingsTempKind, kSettingsFileName)) return;
-    if (std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData)) output.CommitTo(kSettingsFileName);
+    return output.CreateOwn(kSettingsTempKind, kSettingsFileName) &&
+           std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData) &&
+           output.CommitTo(kSettingsFileName);
 }
 
 CRunOptions CSettings::GetRunOptions() const {

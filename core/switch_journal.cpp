@@ -76,7 +76,9 @@ CInstalledNames NamesAfterCutOff(const CSwitchRecord& record) {
 }
 
 bool CSwitchJournal::Begin(const char* pszAppDir, const CInstalledNames& old, const CInstalledNames& next) {
-    m_path = std::string(pszAppDir ? pszAppDir : "") + "\\" + kSwitchJournalName;
+    m_path.clear();
+    if (!pszAppDir || !*pszAppDir) return false;
+    m_path = std::string(pszAppDir) + "\\" + kSwitchJournalName;
     m_text = std::string(kJournalHead) + "\r\n" + Names("old", old) + Names("new", next);
     return Write();
 }
@@ -102,6 +104,7 @@ bool CSwitchJournal::Write() const {
 }
 
 bool RecoverCutOffSwitch(CSettings& settings, char* pszLine, size_t nSize) {
+    if (!settings.m_szAppDir[0]) return false;
     const std::string path = std::string(settings.m_szAppDir) + "\\" + kSwitchJournalName;
     FILE* pFile = PlatOpenFile(path.c_str(), "rb");
     if (!pFile) return false;

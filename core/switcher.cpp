@@ -172,8 +172,8 @@ void CPatcher::InstallNextNames(const CMatchNames& next) {
     }
 
     if (settings.m_pCleanupButton) settings.m_pCleanupButton->Enable(HasPatchToRemove(settings.GetInstalledNames()));
-    settings.Save();
-    m_journal.End();
+    // A journal whose names could not be saved stays: the next start takes them from it.
+    if (settings.Save()) m_journal.End();
     PlatSleep(kPauseBeforeSoundMs);
     m_sound.Play();
 }

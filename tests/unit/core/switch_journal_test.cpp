@@ -98,6 +98,21 @@ TEST_F(SwitchJournalTest, AFinishedSwitchLeavesNoJournal) {
     EXPECT_STREQ(restarted.m_szDivision, "Liga2");
 }
 
+TEST_F(SwitchJournalTest, AJournalWhoseNamesCouldNotBeSavedStays) {
+    SetFaultHook([](FaultPoint point, const char* pszWhat) {
+        const std::string what = pszWhat;
+        return point == FaultPoint::Replace && what == kSettingsFileName ? FaultAction::Fail : FaultAction::None;
+    });
+    w.m_patcher.Switch("Gamma", "Delta", "Liga2", true);
+    SetFaultHook(nullptr);
+    EXPECT_TRUE(PlatFileExists(Journal().c_str()));
+    CSettings restarted;
+    EXPECT_EQ(Restart(restarted).rfind("The last patch switch was cut off. Scripts that had started:", 0), 0u);
+    EXPECT_STREQ(restarted.m_szHome, "Gamma");
+    EXPECT_STREQ(restarted.m_szAway, "Delta");
+    EXPECT_STREQ(restarted.m_szDivision, "Liga2");
+}
+
 TEST_F(SwitchJournalTest, AJournalWithoutScriptsOrUnreadableKeepsTheSavedNames) {
     const struct {
         std::string journal;
