@@ -121,8 +121,7 @@ bool CSettings::Save() {
     // Beside the old file, so that the replacement stays on one volume and is atomic.
     CReplacementFile output;
     return output.CreateOwn(kSettingsTempKind, kSettingsFileName) &&
-           std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData) &&
-           output.CommitTo(kSettingsFileName);
+           std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData) && output.CommitTo(kSettingsFileName);
 }
 
 CRunOptions CSettings::GetRunOptions() const {
