@@ -175,6 +175,8 @@ RestoreResult RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir
     // Without a game folder the kept files have no place to go back to; they wait for it.
     const CKeptTree kept = store.Usable() ? ListKept(store) : CKeptTree();
     const bool bListed = store.Usable() && !store.ReadCreated().empty();
+    // What killed runs of ours left in the game folder goes with every restore.
+    if (store.Usable()) RemoveOwnLeftoversBelow(store.GameDir());
     if (kept.files.empty() && kept.folders.empty() && !bListed) {
         if (store.Usable()) RemoveRestoredFolders(store, kept.folders);
         if (pLog) pLog->AddLine(lang.m_pszNothingToRestore);
@@ -199,7 +201,6 @@ RestoreResult RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir
     }
     store.WriteCreated(remaining);
     RemoveRestoredFolders(store, kept.folders);
-    RemoveOwnLeftoversBelow(store.GameDir());
 
     if (pLog) {
         char szLine[kLineSize];
