@@ -1,0 +1,31 @@
+// contact_sheet.h: one picture that shows many: each as a thumbnail in a cell of a grid, its ID written under it.
+// Cells are filled one at a time, so only one full-size picture needs to be in memory at once.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "picture/picture_image.h"
+
+class CContactSheet {
+public:
+    // Thumbnails fit a square of this many pixels; smaller pictures keep their size.
+    static constexpr int kThumbSize = 96;
+
+    // The picture scaled down to fit the thumbnail square, its sides in proportion.
+    static CPictureImage Thumbnail(const CPictureImage& image);
+
+    // A cell with the thumbnail, or, for a picture that could not be shown, a cross.
+    void AddCell(const std::string& id, const CPictureImage* pThumbnail);
+    int CellCount() const { return static_cast<int>(m_cells.size()); }
+
+    // The sheet: up to 8 cells a row, transparent parts over a chequered ground.
+    CPictureImage Draw() const;
+
+private:
+    struct Cell {
+        std::string id;
+        bool bShown;
+        CPictureImage thumbnail;
+    };
+    std::vector<Cell> m_cells;
+};

@@ -1,0 +1,44 @@
+// sheet_file.cpp: the contact sheet of an archive, written as one PNG.
+#include <string>
+
+#include "common/text.h"
+#include "fsh/fsh_file.h"
+#include "picture/contact_sheet.h"
+#include "picture/image_files.h"
+#include "picture_files/entry_bytes.h"
+#include "picture_files/picture_files.h"
+
+bool WriteContactSheet(CFshFile& archive, const char* pszSheetPath) {
+    if (!pszSheetPath || !archive.IsOpen()) return false;
+    char line[kLineSize];
+    CEntryBytes entry(archive);
+    CContactSheet sheet;
+    for (int i = 0; i < archive.GetCount(); ++i) {
+        const FshEntry* pEntry = archive.GetEntry(i);
+        std::string why;
+        CPictureImage image;
+        if (entry.Read(i, why) && DecodePicture(entry.Bytes(), image, why)) {
+            // Only the thumbnail is kept: one full-size picture in memory at a time.
+            const CPictureImage thumbnail = CContactSheet::Thumbnail(image);
+            sheet.AddCell(pEntry->m_szId, &thumbnail);
+        } else {
+            std::snprintf(line, sizeof(line), "%s: %s", pEntry->m_szId, why.c_str());
+            archive.ReportLine(line, true);
+            sheet.AddCell(pEntry->m_szId, nullptr);
+        }
+    }
+    std::snprintf(line, sizeof(line), "Writing %s with %d pictures...", pszSheetPath, sheet.CellCount());
+    const char* pszError = nullptr;
+    std::vector<uint8_t> png;
+    if (sheet.CellCount() == 0)
+        pszError = "the archive holds no pictures";
+    else if (!EncodePng(sheet.Draw(), png))
+        pszError = "Can't encode PNG";
+    else if (PlatSameFile(pszSheetPath, archive.GetPath()))
+        pszError = "Can't export into the archive itself";
+    else
+        pszError = WriteWholeFile(pszSheetPath, png);
+    SafeAppend(line, sizeof(line), pszError ? pszError : "success");
+    archive.ReportLine(line, pszError != nullptr);
+    return pszError == nullptr;
+}
