@@ -81,8 +81,9 @@ public:
     // place when the pattern stands in it (case-sensitive), else the file name itself.
     static std::string ExportPathFor(const char* pszIdPattern, const char* pszFileName, const char* pszId);
     // Why the entry may not be written to outPath (the phrase Export appends to its line), or null when it may:
-    // an unsafe ID in a split name (bIdInPath), a device, a path too long, a truncated archive, the archive
-    // itself, or the file guard's refusal, asked last.
+    // an unsafe ID in a split name (bIdInPath), a device, a path too long (RefuseExportName), then a truncated
+    // archive, the archive itself, or the file guard's refusal, asked last.
+    static const char* RefuseExportName(const FshEntry& entry, const std::string& outPath, bool bIdInPath);
     const char* RefuseExportPath(const FshEntry& entry, const std::string& outPath, bool bIdInPath) const;
     bool Import(const char* pszFilePattern, const char* pszIdPattern);
     // Imports the one file at pszSource into the picture pszId as Import does (in place or queued, with its

@@ -10,7 +10,7 @@
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "picture_files/picture_files.h"
-#include "script/file_guard.h"
+#include "script/engine_guard.h"
 #include "script/script_engine.h"
 
 namespace {

@@ -1,5 +1,5 @@
-// file_guard.cpp: the engine's side of the guard: one line and a refusal when the original cannot be kept.
-#include "script/file_guard.h"
+// engine_guard.cpp: the engine's side of the guard: one line and a refusal when the original cannot be kept.
+#include "script/engine_guard.h"
 
 #include <cstdio>
 
@@ -14,7 +14,7 @@ bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
     if (!bMayCreate && !PlatFileExists(pszPath)) return true;
     if (m_pFileGuard->BeforeChange(pszPath)) return true;
     char szLine[kLineSize];
-    std::snprintf(szLine, sizeof(szLine), "%s %s", g_Lang.m_pszErrorKeepOriginal, pszPath);
+    std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorKeepOriginal, pszPath);
     Log(szLine);
     return false;
 }
