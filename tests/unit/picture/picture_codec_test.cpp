@@ -7,7 +7,7 @@
 #include "picture/picture_codec.h"
 #include "picture/picture_record.h"
 #include "picture/pixel_codec.h"
-#include "tests/unit/picture/picture_fixture.h"
+#include "tests/fixtures/picture_writer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "picture/quantizer.h"
-#include "tests/unit/picture/picture_fixture.h"
+#include "tests/fixtures/picture_writer.h"
 
 namespace {
 

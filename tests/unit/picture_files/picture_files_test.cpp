@@ -8,10 +8,10 @@
 #include "picture/image_files.h"
 #include "picture_files/entry_bytes.h"
 #include "picture_files/picture_files.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/unit/picture/picture_fixture.h"
+#include "tests/fixtures/picture_writer.h"
 
 namespace {
 

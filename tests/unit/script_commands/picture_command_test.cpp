@@ -7,9 +7,9 @@
 
 #include "fsh/fsh_file.h"
 #include "picture/image_files.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/script_scenario.h"
-#include "tests/unit/picture/picture_fixture.h"
+#include "tests/fixtures/picture_writer.h"
 
 namespace {
 
