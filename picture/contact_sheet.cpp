@@ -64,7 +64,18 @@ void DrawLabel(CPictureImage& sheet, const std::string& text, int xCentre, int y
 
 CPictureImage CContactSheet::Thumbnail(const CPictureImage& image) {
     const int nLong = std::max(image.m_nWidth, image.m_nHeight);
-    if (nLong <= kThumbSize) return image;
+    if (nLong <= kThumbSize) {
+        // Small pictures (icons, palettes) grow by a whole factor, each pixel a square, so that they can be seen.
+        const int nFactor = kThumbSize / std::max(nLong, 1);
+        if (nFactor < 2) return image;
+        CPictureImage big;
+        big.Resize(image.m_nWidth * nFactor, image.m_nHeight * nFactor);
+        for (int y = 0; y < big.m_nHeight; ++y)
+            for (int x = 0; x < big.m_nWidth; ++x)
+                std::copy(image.Pixel(x / nFactor, y / nFactor), image.Pixel(x / nFactor, y / nFactor) + 4,
+                          big.Pixel(x, y));
+        return big;
+    }
     const int w = std::max(1, static_cast<int>(static_cast<int64_t>(image.m_nWidth) * kThumbSize / nLong));
     const int h = std::max(1, static_cast<int>(static_cast<int64_t>(image.m_nHeight) * kThumbSize / nLong));
     CPictureImage thumb;

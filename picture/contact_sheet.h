@@ -8,10 +8,11 @@
 
 class CContactSheet {
 public:
-    // Thumbnails fit a square of this many pixels; smaller pictures keep their size.
+    // Thumbnails fit a square of this many pixels.
     static constexpr int kThumbSize = 96;
 
-    // The picture scaled down to fit the thumbnail square, its sides in proportion.
+    // The picture scaled to fit the thumbnail square, its sides in proportion: larger ones by area averaging,
+    // smaller ones by the largest whole factor that fits (each pixel a square).
     static CPictureImage Thumbnail(const CPictureImage& image);
 
     // A cell with the thumbnail, or, for a picture that could not be shown, a cross.

@@ -119,7 +119,7 @@ check put_not_a_picture "$banner"$'ERROR: Converting zz for kit1...not a PNG, BM
     '!!' 'cmp -s kits.fsh kits.orig'
 check put_too_few "$banner" -- /p kits.fsh kit1
 check sheet "$banner"$'Writing sheet.png with 3 pictures...success\r\n' -- /s kits.fsh sheet.png \
-    '!!' '[ "$(sha256sum < sheet.png | cut -c1-16)" = c4f1b7796b222a24 ]'
+    '!!' '[ "$(sha256sum < sheet.png | cut -c1-16)" = d91c7348cccefc14 ]'
 check sheet_too_few "$banner" -- /s kits.fsh
 
 echo "pictor e2e: $passed passed, $failed failed"

@@ -205,11 +205,12 @@ TEST(PictureSheet, ShowsEveryEntryWithItsIdAndCrossesWhatItCannotShow) {
     const CPictureImage sheet = ReadPicture("sheet.png");
     EXPECT_EQ(sheet.m_nWidth, 5 * 108);
     EXPECT_EQ(sheet.m_nHeight, 122);
-    // kit1 (16x16, its pixels still zero: transparent) sits in the middle of its cell, the ground chequered
-    // through it; beside it the cell's own ground.
-    EXPECT_EQ(sheet.Pixel(6 + 40 + 2, 6 + 40 + 2)[0], 150);
-    EXPECT_EQ(sheet.Pixel(6 + 40 + 2, 6 + 40 + 8)[0], 200);
-    EXPECT_EQ(sheet.Pixel(6 + 40 - 2, 6 + 40 + 8)[0], 48);
+    // kit1 (16x16, its pixels still zero: transparent) grows six times to fill its square, the ground chequered
+    // through it; around it the cell's own ground.
+    EXPECT_EQ(sheet.Pixel(6 + 2, 6 + 2)[0], 150);
+    EXPECT_EQ(sheet.Pixel(6 + 2, 6 + 8)[0], 200);
+    EXPECT_EQ(sheet.Pixel(6 + 95, 6 + 95)[0], 150);
+    EXPECT_EQ(sheet.Pixel(4, 6 + 8)[0], 48);
 }
 
 TEST(PictureSheet, AnEmptyArchiveWritesNothing) {
