@@ -15,16 +15,16 @@ std::string CFshFile::ExportPathFor(const char* pszIdPattern, const char* pszFil
     return std::string(pszFileName, pszAt) + pszId + (pszAt + std::strlen(pszIdPattern));
 }
 
-const char* CFshFile::RefuseExportName(const FshEntry& entry, const std::string& outPath, bool bIdInPath) {
+const char* CFshFile::RefuseExportName(const char* pszIdInPath, const std::string& outPath) {
     // A picture ID from the archive that becomes part of the path must not leave the folder that the user
     // named; a device name would send the picture to a port or a printer instead of a file.
-    if ((bIdInPath && !IsPlainComponent(entry.m_szId)) || IsDeviceName(outPath.c_str())) return "Invalid file name";
+    if ((pszIdInPath && !IsPlainComponent(pszIdInPath)) || IsDeviceName(outPath.c_str())) return "Invalid file name";
     if (outPath.size() >= static_cast<size_t>(kMaxPath)) return "Path too long";
     return nullptr;
 }
 
 const char* CFshFile::RefuseExportPath(const FshEntry& entry, const std::string& outPath, bool bIdInPath) const {
-    if (const char* pszRefused = RefuseExportName(entry, outPath, bIdInPath)) return pszRefused;
+    if (const char* pszRefused = RefuseExportName(bIdInPath ? entry.m_szId : nullptr, outPath)) return pszRefused;
     CEntryExport exporter(m_handle, GetPath(), m_pFileGuard, "wb", "");
     return exporter.Refuse(outPath.c_str(), entry.m_nOffset, entry.m_nSize);
 }
@@ -46,7 +46,7 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
         if (!pEntry) continue;
         const std::string outPath = ExportPathFor(pszIdPattern, pszFileName, pEntry->m_szId);
         std::snprintf(line, sizeof(line), "Exporting %s... (%d Bytes)", outPath.c_str(), pEntry->m_nSize);
-        const char* pszError = RefuseExportName(*pEntry, outPath, bSplit);
+        const char* pszError = RefuseExportName(bSplit ? pEntry->m_szId : nullptr, outPath);
         if (!pszError) pszError = exporter.Write(outPath.c_str(), pEntry->m_nOffset, pEntry->m_nSize);
         if (pszError) SafeAppend(line, sizeof(line), pszError);
         ReportLine(line, pszError != nullptr);

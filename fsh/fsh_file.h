@@ -80,10 +80,11 @@ public:
     // The file a picture with that ID goes to, as Export names it: the file name with the ID in the ID pattern's
     // place when the pattern stands in it (case-sensitive), else the file name itself.
     static std::string ExportPathFor(const char* pszIdPattern, const char* pszFileName, const char* pszId);
-    // Why the entry may not be written to outPath (the phrase Export appends to its line), or null when it may:
-    // an unsafe ID in a split name (bIdInPath), a device, a path too long (RefuseExportName), then a truncated
-    // archive, the archive itself, or the file guard's refusal, asked last.
-    static const char* RefuseExportName(const FshEntry& entry, const std::string& outPath, bool bIdInPath);
+    // Why a file may not be written to outPath (the phrase Export appends to its line), or null when it may: a
+    // device, a path too long, or pszIdInPath (the ID that stands in the path, null when none) not one plain
+    // component. RefuseExportPath adds what the archive and the guard say: a truncated archive, the archive
+    // itself, the file guard's refusal, asked last.
+    static const char* RefuseExportName(const char* pszIdInPath, const std::string& outPath);
     const char* RefuseExportPath(const FshEntry& entry, const std::string& outPath, bool bIdInPath) const;
     bool Import(const char* pszFilePattern, const char* pszIdPattern);
     // Imports the one file at pszSource into the picture pszId as Import does (in place or queued, with its

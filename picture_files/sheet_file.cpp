@@ -8,6 +8,20 @@
 #include "picture_files/entry_bytes.h"
 #include "picture_files/picture_files.h"
 
+namespace {
+
+// Null when the sheet was written, else the phrase for its line.
+const char* WriteSheet(const CContactSheet& sheet, const char* pszPath, const CFshFile& archive) {
+    if (sheet.CellCount() == 0) return "the archive holds no pictures";
+    if (const char* pszRefused = CFshFile::RefuseExportName(nullptr, pszPath)) return pszRefused;
+    if (PlatSameFile(pszPath, archive.GetPath())) return "Can't export into the archive itself";
+    std::vector<uint8_t> png;
+    if (!EncodePng(sheet.Draw(), png)) return "Can't encode PNG";
+    return WriteWholeFile(pszPath, png);
+}
+
+}  // namespace
+
 bool WriteContactSheet(CFshFile& archive, const char* pszSheetPath) {
     if (!pszSheetPath || !archive.IsOpen()) return false;
     char line[kLineSize];
@@ -28,16 +42,7 @@ bool WriteContactSheet(CFshFile& archive, const char* pszSheetPath) {
         }
     }
     std::snprintf(line, sizeof(line), "Writing %s with %d pictures...", pszSheetPath, sheet.CellCount());
-    const char* pszError = nullptr;
-    std::vector<uint8_t> png;
-    if (sheet.CellCount() == 0)
-        pszError = "the archive holds no pictures";
-    else if (!EncodePng(sheet.Draw(), png))
-        pszError = "Can't encode PNG";
-    else if (PlatSameFile(pszSheetPath, archive.GetPath()))
-        pszError = "Can't export into the archive itself";
-    else
-        pszError = WriteWholeFile(pszSheetPath, png);
+    const char* pszError = WriteSheet(sheet, pszSheetPath, archive);
     SafeAppend(line, sizeof(line), pszError ? pszError : "success");
     archive.ReportLine(line, pszError != nullptr);
     return pszError == nullptr;

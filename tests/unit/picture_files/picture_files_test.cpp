@@ -213,6 +213,23 @@ TEST(PictureSheet, ShowsEveryEntryWithItsIdAndCrossesWhatItCannotShow) {
     EXPECT_EQ(sheet.Pixel(4, 6 + 8)[0], 48);
 }
 
+TEST(PictureSheet, ASheetWhereNoFileMayBeIsNotWritten) {
+    CTempDir dir;
+    const FshBytes before = PictureArchive();
+    ASSERT_TRUE(WriteFshBytes("kits.fsh", before));
+    for (const auto& [pszPath, pszLine] :
+         {std::pair<const char*, const char*>{"nul.png", "ERROR: Writing nul.png with 5 pictures...Invalid file name"},
+          {"kits.fsh", "ERROR: Writing kits.fsh with 5 pictures...Can't export into the archive itself"},
+          {"nodir\\s.png", "ERROR: Writing nodir\\s.png with 5 pictures...Can't open PNG file"}}) {
+        CReportCapture capture(g_fshReport);
+        CFshFile fsh;
+        ASSERT_TRUE(fsh.Open("kits.fsh", kFshModeRead));
+        EXPECT_FALSE(WriteContactSheet(fsh, pszPath));
+        EXPECT_EQ(capture.Printed().back(), pszLine);
+    }
+    EXPECT_EQ(ReadFileBytes("kits.fsh"), before);
+}
+
 TEST(PictureSheet, AnEmptyArchiveWritesNothing) {
     CTempDir dir;
     ASSERT_TRUE(WriteFshBytes("empty.fsh", BuildFsh({})));
