@@ -101,9 +101,21 @@ void CContactSheet::AddCell(const std::string& id, const CPictureImage* pThumbna
     m_cells.push_back({id, pThumbnail != nullptr, pThumbnail ? *pThumbnail : CPictureImage{}});
 }
 
+int CContactSheet::ColumnsFor(int nCells) {
+    int nColumns = std::min(nCells, kColumns);
+    while (static_cast<int64_t>(nColumns) * nColumns < nCells) ++nColumns;
+    return std::max(1, nColumns);
+}
+
+uint64_t CContactSheet::DrawnPixelsFor(int nCells) {
+    const int nColumns = ColumnsFor(nCells);
+    const int nRows = std::max(1, (nCells + nColumns - 1) / nColumns);
+    return static_cast<uint64_t>(nColumns) * kCellWidth * static_cast<uint64_t>(nRows) * kCellHeight;
+}
+
 CPictureImage CContactSheet::Draw() const {
     const int nCount = CellCount();
-    const int nColumns = std::max(1, std::min(nCount, kColumns));
+    const int nColumns = ColumnsFor(nCount);
     const int nRows = std::max(1, (nCount + nColumns - 1) / nColumns);
     CPictureImage sheet;
     sheet.Resize(nColumns * kCellWidth, nRows * kCellHeight);

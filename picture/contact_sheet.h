@@ -1,6 +1,7 @@
 // contact_sheet.h: one picture that shows many: each as a thumbnail in a cell of a grid, its ID written under it.
 // Cells are filled one at a time, so only one full-size picture needs to be in memory at once.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,14 @@ public:
     void AddCell(const std::string& id, const CPictureImage* pThumbnail);
     int CellCount() const { return static_cast<int>(m_cells.size()); }
 
-    // The sheet: up to 8 cells a row, transparent parts over a chequered ground.
+    // The sheet's size for that many cells: 8 cells a row, or more for many pictures, so that the sheet stays
+    // about square.
+    static int ColumnsFor(int nCells);
+    static uint64_t DrawnPixelsFor(int nCells);
+    // Sheets larger than this are not drawn: their RGBA form must fit the memory of a 32-bit program.
+    static constexpr uint64_t kMaxSheetPixels = uint64_t{1} << 26;
+
+    // The sheet, transparent parts over a chequered ground.
     CPictureImage Draw() const;
 
 private:

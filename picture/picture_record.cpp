@@ -45,10 +45,10 @@ bool IsPictureCode(uint8_t nCode) { return PictureLevelBytes(nCode, 1, 1) != 0; 
 
 bool IsPaletteCode(uint8_t nCode) { return PaletteColourBytes(nCode) != 0; }
 
-size_t PictureLevelBytes(uint8_t nCode, int nWidth, int nHeight) {
-    const size_t w = static_cast<size_t>(nWidth);
-    const size_t h = static_cast<size_t>(nHeight);
-    const size_t nBlocks = ((w + 3) / 4) * ((h + 3) / 4);
+uint64_t PictureLevelBytes(uint8_t nCode, int nWidth, int nHeight) {
+    const uint64_t w = static_cast<uint64_t>(nWidth);
+    const uint64_t h = static_cast<uint64_t>(nHeight);
+    const uint64_t nBlocks = ((w + 3) / 4) * ((h + 3) / 4);
     switch (nCode) {
     case kPicIndexed8: return w * h;
     case kPicArgb32: return 4 * w * h;
@@ -115,6 +115,12 @@ bool ReadPictureRecord(const uint8_t* pData, size_t nSize, PictureRecord& record
         why = "picture has no pixels";
         return false;
     }
+    if (static_cast<uint64_t>(record.m_nWidth) * static_cast<uint64_t>(record.m_nHeight) > kMaxPicturePixels) {
+        char sz[96];
+        std::snprintf(sz, sizeof(sz), "picture too large to convert (%dx%d)", record.m_nWidth, record.m_nHeight);
+        why = sz;
+        return false;
+    }
     const int nMipmaps = static_cast<int>(Load16(pData + kPicPosYField) >> kPicMipShift);
     const size_t nNext = Load24(pData + kPicNextField);
     // The pixels end before the first attached record, or else within the record's bytes.
@@ -127,12 +133,12 @@ bool ReadPictureRecord(const uint8_t* pData, size_t nSize, PictureRecord& record
     int w = record.m_nWidth;
     int h = record.m_nHeight;
     for (int nLevel = 0; nLevel <= nMipmaps; ++nLevel) {
-        const size_t nBytes = PictureLevelBytes(nCode, w, h);
+        const uint64_t nBytes = PictureLevelBytes(nCode, w, h);
         if (nBytes > nPixelsEnd || nAt > nPixelsEnd - nBytes) {
             why = Phrase("picture claims more bytes than its record holds (%u)", static_cast<unsigned>(nSize));
             return false;
         }
-        record.m_levels.push_back({nAt, nBytes, w, h});
+        record.m_levels.push_back({nAt, static_cast<size_t>(nBytes), w, h});
         nAt += nBytes;
         if (nMipmaps > 0) nAt = AlignUp(nAt, kPicMipAlign);
         w = w > 1 ? w / 2 : 1;

@@ -30,8 +30,11 @@ struct PictureRecord {
     int m_nPalette = -1;  // index into m_attached of an 8-bit picture's own palette, -1 for none
 };
 
-// The bytes of one level of a picture of that type and size; 0 for a type that is not a picture.
-size_t PictureLevelBytes(uint8_t nCode, int nWidth, int nHeight);
+// The bytes of one level of a picture of that type and size; 0 for a type that is not a picture. 64-bit: the
+// sides come from the file, and on the 32-bit build their product would wrap.
+uint64_t PictureLevelBytes(uint8_t nCode, int nWidth, int nHeight);
+// Pictures of more pixels are refused: their RGBA form (4 bytes a pixel) must fit the memory of a 32-bit program.
+constexpr uint64_t kMaxPicturePixels = uint64_t{1} << 24;
 bool IsPictureCode(uint8_t nCode);
 bool IsPaletteCode(uint8_t nCode);
 // A short name of the record type for report lines ("8-bit", "DXT1"); "?" when unknown.

@@ -25,6 +25,13 @@ const char* WriteSheet(const CContactSheet& sheet, const char* pszPath, const CF
 bool WriteContactSheet(CFshFile& archive, const char* pszSheetPath) {
     if (!pszSheetPath || !archive.IsOpen()) return false;
     char line[kLineSize];
+    // Refused before any picture is read: the thumbnails of so many would not fit in memory either.
+    if (CContactSheet::DrawnPixelsFor(archive.GetCount()) > CContactSheet::kMaxSheetPixels) {
+        std::snprintf(line, sizeof(line), "Writing %s with %d pictures...too many pictures for one sheet", pszSheetPath,
+                      archive.GetCount());
+        archive.ReportLine(line, true);
+        return false;
+    }
     CEntryBytes entry(archive);
     CContactSheet sheet;
     for (int i = 0; i < archive.GetCount(); ++i) {

@@ -156,6 +156,9 @@ TEST(PictureCodec, RecordsThatAreNoCoveredPictureOrLieAreRefused) {
     FixturePut16(manyColours, 32 + 4, 300);
     std::vector<uint8_t> mipmapsPast = BuildRecord({0x7D, 8, 8});
     FixturePut16(mipmapsPast, 14, 3u << 12);
+    std::vector<uint8_t> huge = BuildRecord({0x60, 4, 4});
+    FixturePut16(huge, 4, 5000);
+    FixturePut16(huge, 6, 5000);
     std::vector<uint8_t> noPixels = BuildRecord({0x7D, 4, 4});
     FixturePut16(noPixels, 6, 0);
     const Case cases[] = {
@@ -166,6 +169,7 @@ TEST(PictureCodec, RecordsThatAreNoCoveredPictureOrLieAreRefused) {
         {"palette of more colours than it holds", manyColours, "palette claims more colours than its record holds"},
         {"mipmaps past the end", mipmapsPast, "picture claims more bytes than its record holds (272)"},
         {"no pixels", noPixels, "picture has no pixels"},
+        {"more pixels than a 32-bit program holds as RGBA", huge, "picture too large to convert (5000x5000)"},
         {"8-bit without a palette", BuildRecord({0x7B, 4, 4}),
          "8-bit picture without a palette (none attached, no shared !pal)"},
         {"cut short", std::vector<uint8_t>(10, 0x7D), "picture record is cut short"},

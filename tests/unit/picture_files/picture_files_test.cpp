@@ -230,6 +230,19 @@ TEST(PictureSheet, ASheetWhereNoFileMayBeIsNotWritten) {
     EXPECT_EQ(ReadFileBytes("kits.fsh"), before);
 }
 
+TEST(PictureSheet, SoManyPicturesThatTheSheetWouldNotFitAreRefusedBeforeAnyIsRead) {
+    CTempDir dir;
+    FshFixture f;
+    for (int i = 0; i < 6000; ++i) f.entries.push_back({"p" + std::to_string(i % 1000), std::nullopt, {}});
+    ASSERT_TRUE(WriteFshBytes("many.fsh", BuildFsh(f)));
+    CReportCapture capture(g_fshReport);
+    CFshFile fsh;
+    ASSERT_TRUE(fsh.Open("many.fsh", kFshModeRead));
+    EXPECT_FALSE(WriteContactSheet(fsh, "sheet.png"));
+    EXPECT_EQ(capture.Printed(), Lines{"ERROR: Writing sheet.png with 6000 pictures...too many pictures for one sheet"});
+    EXPECT_FALSE(FileExistsAt("sheet.png"));
+}
+
 TEST(PictureSheet, AnEmptyArchiveWritesNothing) {
     CTempDir dir;
     ASSERT_TRUE(WriteFshBytes("empty.fsh", BuildFsh({})));
