@@ -1,8 +1,8 @@
 // contact_sheet.cpp: thumbnails by area averaging, labels by stb_easy_font (its quads filled as rectangles).
 #include "picture/contact_sheet.h"
 
-#include <algorithm>
 #include <stb_easy_font.h>
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +29,8 @@ void Blit(CPictureImage& sheet, const CPictureImage& thumb, int x0, int y0) {
             const uint8_t* p = thumb.Pixel(x, y);
             const int nChecker = ((x / 8 + y / 8) % 2) ? 200 : 150;
             uint8_t* q = sheet.Pixel(x0 + x, y0 + y);
-            for (int c = 0; c < 3; ++c) q[c] = static_cast<uint8_t>((p[c] * p[3] + nChecker * (255 - p[3]) + 127) / 255);
+            for (int c = 0; c < 3; ++c)
+                q[c] = static_cast<uint8_t>((p[c] * p[3] + nChecker * (255 - p[3]) + 127) / 255);
             q[3] = 255;
         }
 }

@@ -67,15 +67,17 @@ void EncodeCutOutBlock(const uint8_t block[16][4], uint8_t* pOut) {
         if (block[i][3] >= 128) {
             int nBestError = -1;
             for (int n = 0; n < 3; ++n) {
-                const int dr = block[i][0] - colours[n].r, dg = block[i][1] - colours[n].g, db = block[i][2] - colours[n].b;
+                const int dr = block[i][0] - colours[n].r, dg = block[i][1] - colours[n].g,
+                          db = block[i][2] - colours[n].b;
                 const int nError = dr * dr + dg * dg + db * db;
                 if (nBestError < 0 || nError < nBestError) nBest = n, nBestError = nError;
             }
         }
         bits |= static_cast<uint32_t>(nBest) << (2 * i);
     }
-    const uint8_t out[8] = {static_cast<uint8_t>(c0), static_cast<uint8_t>(c0 >> 8), static_cast<uint8_t>(c1),
-                            static_cast<uint8_t>(c1 >> 8), static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+    const uint8_t out[8] = {static_cast<uint8_t>(c0),         static_cast<uint8_t>(c0 >> 8),
+                            static_cast<uint8_t>(c1),         static_cast<uint8_t>(c1 >> 8),
+                            static_cast<uint8_t>(bits),       static_cast<uint8_t>(bits >> 8),
                             static_cast<uint8_t>(bits >> 16), static_cast<uint8_t>(bits >> 24)};
     std::memcpy(pOut, out, 8);
 }

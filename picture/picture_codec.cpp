@@ -68,8 +68,8 @@ CPictureImage HalvePicture(const CPictureImage& image) {
             const int x0 = std::min(2 * x, image.m_nWidth - 1), x1 = std::min(2 * x + 1, image.m_nWidth - 1);
             const int y0 = std::min(2 * y, image.m_nHeight - 1), y1 = std::min(2 * y + 1, image.m_nHeight - 1);
             for (int c = 0; c < 4; ++c) {
-                const int nSum = image.Pixel(x0, y0)[c] + image.Pixel(x1, y0)[c] + image.Pixel(x0, y1)[c] +
-                                 image.Pixel(x1, y1)[c];
+                const int nSum =
+                    image.Pixel(x0, y0)[c] + image.Pixel(x1, y0)[c] + image.Pixel(x0, y1)[c] + image.Pixel(x1, y1)[c];
                 half.Pixel(x, y)[c] = static_cast<uint8_t>((nSum + 2) / 4);
             }
         }
@@ -95,8 +95,8 @@ bool EncodePicture(const PictureBytes& bytes, const CPictureImage& image, std::v
     if (!ReadPictureRecord(bytes.m_pRecord, bytes.m_nRecord, record, why)) return false;
     if (image.m_nWidth != record.m_nWidth || image.m_nHeight != record.m_nHeight) {
         char sz[96];
-        std::snprintf(sz, sizeof(sz), "the new picture is %dx%d, the picture is %dx%d", image.m_nWidth,
-                      image.m_nHeight, record.m_nWidth, record.m_nHeight);
+        std::snprintf(sz, sizeof(sz), "the new picture is %dx%d, the picture is %dx%d", image.m_nWidth, image.m_nHeight,
+                      record.m_nWidth, record.m_nHeight);
         why = sz;
         return false;
     }

@@ -50,45 +50,70 @@ uint64_t PictureLevelBytes(uint8_t nCode, int nWidth, int nHeight) {
     const uint64_t h = static_cast<uint64_t>(nHeight);
     const uint64_t nBlocks = ((w + 3) / 4) * ((h + 3) / 4);
     switch (nCode) {
-    case kPicIndexed8: return w * h;
-    case kPicArgb32: return 4 * w * h;
-    case kPicRgb24: return 3 * w * h;
+    case kPicIndexed8:
+        return w * h;
+    case kPicArgb32:
+        return 4 * w * h;
+    case kPicRgb24:
+        return 3 * w * h;
     case kPicRgb565:
     case kPicArgb1555:
-    case kPicArgb4444: return 2 * w * h;
-    case kPicDxt1: return 8 * nBlocks;
-    case kPicDxt3: return 16 * nBlocks;
-    default: return 0;
+    case kPicArgb4444:
+        return 2 * w * h;
+    case kPicDxt1:
+        return 8 * nBlocks;
+    case kPicDxt3:
+        return 16 * nBlocks;
+    default:
+        return 0;
     }
 }
 
 const char* PictureCodeName(uint8_t nCode) {
     switch (nCode) {
-    case kPicIndexed8: return "8-bit";
-    case kPicArgb32: return "32-bit";
-    case kPicRgb24: return "24-bit";
-    case kPicRgb565: return "16-bit 5:6:5";
-    case kPicArgb1555: return "16-bit 1:5:5:5";
-    case kPicArgb4444: return "16-bit 4:4:4:4";
-    case kPicDxt1: return "DXT1";
-    case kPicDxt3: return "DXT3";
-    case kPalRgb24: return "24-bit palette";
-    case kPalDos24: return "DOS palette";
-    case kPalArgb32: return "32-bit palette";
-    case kPalArgb1555: return "16-bit palette";
-    case kPalRgb565: return "16-bit 5:6:5 palette";
-    default: return "?";
+    case kPicIndexed8:
+        return "8-bit";
+    case kPicArgb32:
+        return "32-bit";
+    case kPicRgb24:
+        return "24-bit";
+    case kPicRgb565:
+        return "16-bit 5:6:5";
+    case kPicArgb1555:
+        return "16-bit 1:5:5:5";
+    case kPicArgb4444:
+        return "16-bit 4:4:4:4";
+    case kPicDxt1:
+        return "DXT1";
+    case kPicDxt3:
+        return "DXT3";
+    case kPalRgb24:
+        return "24-bit palette";
+    case kPalDos24:
+        return "DOS palette";
+    case kPalArgb32:
+        return "32-bit palette";
+    case kPalArgb1555:
+        return "16-bit palette";
+    case kPalRgb565:
+        return "16-bit 5:6:5 palette";
+    default:
+        return "?";
     }
 }
 
 size_t PaletteColourBytes(uint8_t nCode) {
     switch (nCode) {
     case kPalRgb24:
-    case kPalDos24: return 3;
-    case kPalArgb32: return 4;
+    case kPalDos24:
+        return 3;
+    case kPalArgb32:
+        return 4;
     case kPalArgb1555:
-    case kPalRgb565: return 2;
-    default: return 0;
+    case kPalRgb565:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -165,8 +190,7 @@ bool ReadPaletteColours(const uint8_t* pData, size_t nSize, std::vector<uint32_t
         return false;
     }
     const size_t nCount = Load16(pData + kPicWidthField);
-    if (nCount == 0 || nCount > static_cast<size_t>(kPalMaxColours) ||
-        nCount * nColourBytes > nSize - kPicHeaderSize) {
+    if (nCount == 0 || nCount > static_cast<size_t>(kPalMaxColours) || nCount * nColourBytes > nSize - kPicHeaderSize) {
         why = "palette claims more colours than its record holds";
         return false;
     }

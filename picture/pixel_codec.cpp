@@ -9,8 +9,7 @@ namespace {
 uint8_t Widen(uint32_t v, int nBits) {
     v &= (1u << nBits) - 1;
     uint32_t out = v << (8 - nBits);
-    for (int nShift = 8 - 2 * nBits; nShift > -nBits; nShift -= nBits)
-        out |= nShift >= 0 ? v << nShift : v >> -nShift;
+    for (int nShift = 8 - 2 * nBits; nShift > -nBits; nShift -= nBits) out |= nShift >= 0 ? v << nShift : v >> -nShift;
     return static_cast<uint8_t>(out);
 }
 // 8 bits to the nearest n-bit value.
@@ -45,7 +44,8 @@ void Decode16(uint8_t nCode, uint32_t v, uint8_t* pRgba) {
 uint32_t Encode16(uint8_t nCode, const uint8_t* pRgba) {
     switch (nCode) {
     case kPicRgb565:
-    case kPalRgb565: return Narrow(pRgba[0], 5) << 11 | Narrow(pRgba[1], 6) << 5 | Narrow(pRgba[2], 5);
+    case kPalRgb565:
+        return Narrow(pRgba[0], 5) << 11 | Narrow(pRgba[1], 6) << 5 | Narrow(pRgba[2], 5);
     case kPicArgb1555:
     case kPalArgb1555:
         return (pRgba[3] >= 128 ? 0x8000u : 0u) | Narrow(pRgba[0], 5) << 10 | Narrow(pRgba[1], 5) << 5 |

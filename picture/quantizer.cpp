@@ -76,7 +76,8 @@ std::pair<Box, Box> Split(std::vector<Distinct>& colours, const Box& box) {
 PictureColour Average(const std::vector<Distinct>& colours, const Box& box) {
     uint64_t sum[4] = {}, nCount = 0;
     for (size_t i = box.begin; i < box.end; ++i) {
-        for (int c = 0; c < 4; ++c) sum[c] += static_cast<uint64_t>(ColourChannel(colours[i].colour, c)) * colours[i].count;
+        for (int c = 0; c < 4; ++c)
+            sum[c] += static_cast<uint64_t>(ColourChannel(colours[i].colour, c)) * colours[i].count;
         nCount += colours[i].count;
     }
     uint8_t v[4];
@@ -110,8 +111,8 @@ std::vector<PictureColour> ChoosePalette(const uint8_t* pRgba, size_t nPixels, s
     std::vector<Box> boxes{Measure(colours, 0, colours.size())};
     while (boxes.size() < nColours) {
         // The box whose colours spread widest is split next.
-        auto widest = std::max_element(boxes.begin(), boxes.end(),
-                                       [](const Box& a, const Box& b) { return a.range < b.range; });
+        auto widest =
+            std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.range < b.range; });
         if (widest->range <= 0) break;
         const Box box = *widest;
         boxes.erase(widest);

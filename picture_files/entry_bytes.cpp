@@ -21,15 +21,15 @@ bool ReadBounded(const CFshFile& archive, int nIndex, std::vector<uint8_t>& byte
 
 CEntryBytes::CEntryBytes(const CFshFile& archive) : m_archive(archive) {
     const int nShared = archive.FindId(kSharedPaletteId);
-    m_bShared = nShared >= 0 && ReadBounded(archive, nShared, m_shared) && !m_shared.empty() &&
-                IsPaletteCode(m_shared[0]);
+    m_bShared =
+        nShared >= 0 && ReadBounded(archive, nShared, m_shared) && !m_shared.empty() && IsPaletteCode(m_shared[0]);
 }
 
 bool CEntryBytes::Read(int nIndex, std::string& why) {
     if (ReadBounded(m_archive, nIndex, m_record)) return true;
     const FshEntry* pEntry = m_archive.GetEntry(nIndex);
     why = pEntry && static_cast<size_t>(pEntry->m_nSize) > kMaxPictureBytes ? "picture record too large to convert"
-                                                                             : "Archive is truncated";
+                                                                            : "Archive is truncated";
     return false;
 }
 

@@ -129,8 +129,9 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        std::printf("put_vs_import_%s: ratio %.1f (/p %.4f s, /i %.4f s, 512x512)\n", spec.code == 0x7D ? "32bit" : "8bit",
-                    Median(puts) / Median(imports), Median(puts), Median(imports));
+        std::printf("put_vs_import_%s: ratio %.1f (/p %.4f s, /i %.4f s, 512x512)\n",
+                    spec.code == 0x7D ? "32bit" : "8bit", Median(puts) / Median(imports), Median(puts),
+                    Median(imports));
     }
 
     for (uint8_t code : {uint8_t{0x7B}, uint8_t{0x60}}) {

@@ -16,8 +16,8 @@ struct TypeCase {
     RecordSpec spec;
     int maxColourError;  // per channel over R, G, B; -1: judged by PSNR instead
     double minPsnr;
-    int maxAlphaError;   // 255: alpha only as cut-out (opaque where the picture is, see below)
-    bool alphaCutOut;    // alpha stored as one bit: below 128 transparent, else opaque
+    int maxAlphaError;  // 255: alpha only as cut-out (opaque where the picture is, see below)
+    bool alphaCutOut;   // alpha stored as one bit: below 128 transparent, else opaque
 };
 
 const TypeCase kTypes[] = {
@@ -71,9 +71,9 @@ TEST(PictureCodec, EveryTypeRoundTripsWithinItsLossAndKeepsItsRecord) {
         ASSERT_EQ(out.size(), record.size());
         // Header as it was; everything behind the pixels (palette header, text, padding) as it was.
         EXPECT_EQ(0, std::memcmp(out.data(), record.data(), 16));
-        const size_t nKeptFrom = c.spec.paletteCode ? nPixelEnd + 16 + c.spec.paletteColours *
-                                                                           FixturePaletteColourBytes(c.spec.paletteCode)
-                                                    : nPixelEnd;
+        const size_t nKeptFrom =
+            c.spec.paletteCode ? nPixelEnd + 16 + c.spec.paletteColours * FixturePaletteColourBytes(c.spec.paletteCode)
+                               : nPixelEnd;
         EXPECT_TRUE(std::equal(out.begin() + static_cast<long>(nKeptFrom), out.end(),
                                record.begin() + static_cast<long>(nKeptFrom)));
         if (c.spec.paletteCode) {
@@ -124,7 +124,7 @@ TEST(PictureCodec, AnEightBitPictureOnTheSharedPaletteKeepsItAndUsesOnlyItsColou
     const std::vector<uint8_t> record = BuildRecord({0x7B, 4, 2});
     CPictureImage image;
     image.Resize(4, 2);
-    const uint8_t pixels[8][4] = {{250, 5, 0, 255}, {0, 240, 10, 255}, {3, 3, 3, 255}, {0, 0, 200, 255},
+    const uint8_t pixels[8][4] = {{250, 5, 0, 255}, {0, 240, 10, 255}, {3, 3, 3, 255},   {0, 0, 200, 255},
                                   {255, 0, 0, 255}, {0, 0, 0, 255},    {0, 255, 0, 255}, {20, 20, 255, 255}};
     std::memcpy(image.m_rgba.data(), pixels, sizeof(pixels));
     PictureBytes bytes{record.data(), record.size(), shared.data(), shared.size()};

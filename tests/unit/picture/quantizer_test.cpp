@@ -37,7 +37,8 @@ TEST(Quantizer, ManyColoursStayWithinItsErrorBound) {
     // to 16 above 17 dB.
     const CPictureImage image = FixtureImage(512, 512);
     for (const auto& [nColours, dMin] : {std::pair<size_t, double>{256, 30.0}, {16, 17.0}}) {
-        const std::vector<PictureColour> palette = ChoosePalette(image.m_rgba.data(), image.m_rgba.size() / 4, nColours);
+        const std::vector<PictureColour> palette =
+            ChoosePalette(image.m_rgba.data(), image.m_rgba.size() / 4, nColours);
         EXPECT_EQ(palette.size(), nColours);
         EXPECT_EQ(std::set<PictureColour>(palette.begin(), palette.end()).size(), nColours);
         const double dPsnr = PsnrOpaque(image, Mapped(image, palette));

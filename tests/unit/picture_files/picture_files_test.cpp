@@ -9,9 +9,9 @@
 #include "picture_files/entry_bytes.h"
 #include "picture_files/picture_files.h"
 #include "tests/fixtures/fsh_writer.h"
+#include "tests/fixtures/picture_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
-#include "tests/fixtures/picture_writer.h"
 
 namespace {
 
@@ -118,7 +118,8 @@ TEST(PicturePut, EightBitPicturesGetTheirOwnPaletteOrStayOnTheSharedOne) {
     EXPECT_EQ(Put("kits.fsh", "kit3", "kit3.png"), (Lines{"Importing kit3.png (48 bytes) to kit3...success"}));
     const FshBytes after = ReadFileBytes("kits.fsh");
     const size_t nPal = EntryOffset(before, "!pal");
-    EXPECT_TRUE(std::equal(before.begin() + static_cast<long>(nPal), before.end(), after.begin() + static_cast<long>(nPal)));
+    EXPECT_TRUE(
+        std::equal(before.begin() + static_cast<long>(nPal), before.end(), after.begin() + static_cast<long>(nPal)));
     EXPECT_EQ(View("kits.fsh", "kit?", "v_kit?"),
               (Lines{"Exporting v_kit1.png... (16x16 32-bit)", "Exporting v_kit2.png... (16x16 8-bit)",
                      "Exporting v_kit3.png... (8x4 8-bit)", "Exported 3 pictures as PNG"}));
@@ -156,8 +157,8 @@ TEST(PicturePut, BmpAndTgaFilesAreReadToo) {
     CTempDir dir;
     ASSERT_TRUE(WriteFshBytes("kits.fsh", PictureArchive()));
     // 8x4 pixels, blue, green, red; BMP rows bottom-up, TGA (type 2, 24 bits) bottom-up too.
-    std::vector<uint8_t> bmp = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 8, 0, 0, 0, 4, 0, 0, 0,
-                                1, 0, 24, 0};
+    std::vector<uint8_t> bmp = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                                0,   0,   0, 8, 0, 0, 0, 4, 0, 0, 0,  1, 0, 24, 0};
     bmp.resize(54, 0);
     std::vector<uint8_t> tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 4, 0, 24, 0};
     for (int i = 0; i < 32; ++i) {
@@ -169,10 +170,12 @@ TEST(PicturePut, BmpAndTgaFilesAreReadToo) {
     WriteFileBytes("red.tga", tga);
     for (const char* pszFile : {"red.bmp", "red.tga"}) {
         SCOPED_TRACE(pszFile);
-        EXPECT_EQ(Put("kits.fsh", "kit3", pszFile), Lines{std::string("Importing ") + pszFile + " (48 bytes) to kit3...success"});
+        EXPECT_EQ(Put("kits.fsh", "kit3", pszFile),
+                  Lines{std::string("Importing ") + pszFile + " (48 bytes) to kit3...success"});
         const FshBytes after = ReadFileBytes("kits.fsh");
         const size_t nKit3 = EntryOffset(after, "kit3");
-        EXPECT_EQ(std::vector<uint8_t>(after.begin() + static_cast<long>(nKit3) + 16, after.begin() + static_cast<long>(nKit3) + 48),
+        EXPECT_EQ(std::vector<uint8_t>(after.begin() + static_cast<long>(nKit3) + 16,
+                                       after.begin() + static_cast<long>(nKit3) + 48),
                   std::vector<uint8_t>(32, 1));
     }
 }
@@ -239,7 +242,8 @@ TEST(PictureSheet, SoManyPicturesThatTheSheetWouldNotFitAreRefusedBeforeAnyIsRea
     CFshFile fsh;
     ASSERT_TRUE(fsh.Open("many.fsh", kFshModeRead));
     EXPECT_FALSE(WriteContactSheet(fsh, "sheet.png"));
-    EXPECT_EQ(capture.Printed(), Lines{"ERROR: Writing sheet.png with 6000 pictures...too many pictures for one sheet"});
+    EXPECT_EQ(capture.Printed(),
+              Lines{"ERROR: Writing sheet.png with 6000 pictures...too many pictures for one sheet"});
     EXPECT_FALSE(FileExistsAt("sheet.png"));
 }
 

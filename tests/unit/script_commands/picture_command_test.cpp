@@ -8,8 +8,8 @@
 #include "fsh/fsh_file.h"
 #include "picture/image_files.h"
 #include "tests/fixtures/fsh_writer.h"
-#include "tests/support/script_scenario.h"
 #include "tests/fixtures/picture_writer.h"
+#include "tests/support/script_scenario.h"
 
 namespace {
 
