@@ -8,7 +8,8 @@
 #define STBI_ONLY_TGA
 #define STBI_WRITE_NO_STDIO
 // stb_dxt uses memcpy without including its header.
+#include <cstring>
+
 #include <stb_dxt.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
-#include <cstring>
