@@ -29,7 +29,7 @@ bool Convert(CFshFile& archive, int nIndex, const char* pszPictureFile, std::vec
         why = "not a PNG, BMP or TGA picture";
         return false;
     }
-    // Refused before decoding: a file of another size is never held in memory whole.
+    // Refused before decoding: a picture of another size is never decoded into memory.
     if (w != layout.m_nWidth || h != layout.m_nHeight) {
         char sz[128];
         std::snprintf(sz, sizeof(sz), "%s is %dx%d, picture %s is %dx%d", pszPictureFile, w, h,
