@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <unordered_map>
 
@@ -85,14 +86,18 @@ PictureColour Average(const std::vector<Distinct>& colours, const Box& box) {
     return PackColour(v[0], v[1], v[2], v[3]);
 }
 
+// A palette colour's distance is summed channel by channel and given up as soon as it passes the best so far:
+// most colours are far in their first channel already.
 uint8_t Nearest(PictureColour colour, const std::vector<PictureColour>& palette) {
+    int v[4];
+    for (int c = 0; c < 4; ++c) v[c] = ColourChannel(colour, c);
     uint32_t nBest = 0;
-    uint64_t nBestError = UINT64_MAX;
+    int nBestError = INT32_MAX;
     for (size_t i = 0; i < palette.size(); ++i) {
-        uint64_t nError = 0;
-        for (int c = 0; c < 4; ++c) {
-            const int d = ColourChannel(colour, c) - ColourChannel(palette[i], c);
-            nError += static_cast<uint64_t>(d * d);
+        int nError = 0;
+        for (int c = 0; c < 4 && nError < nBestError; ++c) {
+            const int d = v[c] - ColourChannel(palette[i], c);
+            nError += d * d;
         }
         if (nError < nBestError) nBest = static_cast<uint32_t>(i), nBestError = nError;
     }
