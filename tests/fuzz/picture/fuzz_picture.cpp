@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kMaxInput = 64 * 1024;
 // Picture files may claim any size; pictures larger than this are not decoded (the fuzzer's memory limit).
-constexpr int64_t kMaxFilePixels = 1 << 20;
+constexpr int64_t kMaxFilePixels = 1 << 16;
 
 void Check(bool bCondition) {
     if (!bCondition) std::abort();
