@@ -13,19 +13,20 @@ namespace {
 
 void PrintUsage() {
     std::fputs("Pictor imports, lists or exports pictures from a EA Sports FSH file\r\n", stdout);
-    std::fputs("Usage:\r\n"
-               "Export: Pictor /e [FSHfile] [SourceID] {Dest file}\n"
-               "Import: Pictor /i [FSHfile] [DestID] {Source file}\n"
-               "List  : Pictor /l [FSHfile] {ID}\n"
-               "Copy  : Pictor /c [DestFSH] [DestID] [SourceFSH] [SourceID]\n"
-               "View  : Pictor /v [FSHfile] [SourceID] {Dest file.png}\n"
-               "Put   : Pictor /p [FSHfile] [DestID] [Picture file: PNG, BMP or TGA]\n"
-               "Sheet : Pictor /s [FSHfile] [Sheet file.png]\n"
-               "Notice:\n"
-               "There is a limited wildcard support, If you want to use it you have toinclude the ID Pattern in "
-               "the file pattern. When you are using wildcards\n"
-               "the filepattern is case sensitive to the ID pattern!\n",
-               stdout);
+    std::fputs(
+        "Usage:\r\n"
+        "Export: Pictor /e [FSHfile] [SourceID] {Dest file}\n"
+        "Import: Pictor /i [FSHfile] [DestID] {Source file}\n"
+        "List  : Pictor /l [FSHfile] {ID}\n"
+        "Copy  : Pictor /c [DestFSH] [DestID] [SourceFSH] [SourceID]\n"
+        "View  : Pictor /v [FSHfile] [SourceID] {Dest file.png}\n"
+        "Put   : Pictor /p [FSHfile] [DestID] [Picture file: PNG, BMP or TGA]\n"
+        "Sheet : Pictor /s [FSHfile] [Sheet file.png]\n"
+        "Notice:\n"
+        "There is a limited wildcard support, If you want to use it you have toinclude the ID Pattern in "
+        "the file pattern. When you are using wildcards\n"
+        "the filepattern is case sensitive to the ID pattern!\n",
+        stdout);
 }
 
 void List(CFshFile& archive, const char* pszArchive, const char* pszPattern) {

@@ -14,7 +14,9 @@ void AppendBytes(void* pContext, void* pData, int nSize) {
     pOut->insert(pOut->end(), p, p + nSize);
 }
 
-bool FitsInt(size_t nSize) { return nSize <= static_cast<size_t>(INT_MAX); }
+bool FitsInt(size_t nSize) {
+    return nSize <= static_cast<size_t>(INT_MAX);
+}
 
 }  // namespace
 

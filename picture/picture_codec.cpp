@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kSwatchColumns = 16;
 
-bool IsDxt(uint8_t nCode) { return nCode == kPicDxt1 || nCode == kPicDxt3; }
+bool IsDxt(uint8_t nCode) {
+    return nCode == kPicDxt1 || nCode == kPicDxt3;
+}
 
 // The colours an 8-bit picture shows: its own palette, else the shared one.
 bool PaletteOf(const PictureBytes& bytes, const PictureRecord& record, std::vector<PictureColour>& colours,

@@ -25,4 +25,6 @@ inline PictureColour PackColour(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     return static_cast<PictureColour>(r) | static_cast<PictureColour>(g) << 8 | static_cast<PictureColour>(b) << 16 |
            static_cast<PictureColour>(a) << 24;
 }
-inline uint8_t ColourChannel(PictureColour c, int nChannel) { return static_cast<uint8_t>(c >> (8 * nChannel)); }
+inline uint8_t ColourChannel(PictureColour c, int nChannel) {
+    return static_cast<uint8_t>(c >> (8 * nChannel));
+}

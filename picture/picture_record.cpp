@@ -8,10 +8,16 @@
 
 namespace {
 
-uint32_t Load16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8; }
-uint32_t Load24(const uint8_t* p) { return Load16(p) | static_cast<uint32_t>(p[2]) << 16; }
+uint32_t Load16(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8;
+}
+uint32_t Load24(const uint8_t* p) {
+    return Load16(p) | static_cast<uint32_t>(p[2]) << 16;
+}
 
-size_t AlignUp(size_t n, size_t nAlign) { return (n + nAlign - 1) / nAlign * nAlign; }
+size_t AlignUp(size_t n, size_t nAlign) {
+    return (n + nAlign - 1) / nAlign * nAlign;
+}
 
 std::string Phrase(const char* pszFormat, unsigned nValue) {
     char sz[96];
@@ -41,9 +47,13 @@ bool ReadAttachments(const uint8_t* pData, size_t nSize, size_t nFirst, PictureR
 
 }  // namespace
 
-bool IsPictureCode(uint8_t nCode) { return PictureLevelBytes(nCode, 1, 1) != 0; }
+bool IsPictureCode(uint8_t nCode) {
+    return PictureLevelBytes(nCode, 1, 1) != 0;
+}
 
-bool IsPaletteCode(uint8_t nCode) { return PaletteColourBytes(nCode) != 0; }
+bool IsPaletteCode(uint8_t nCode) {
+    return PaletteColourBytes(nCode) != 0;
+}
 
 uint64_t PictureLevelBytes(uint8_t nCode, int nWidth, int nHeight) {
     const uint64_t w = static_cast<uint64_t>(nWidth);

@@ -442,9 +442,9 @@ TEST(FshImportFileAs, NamesTheShownFileInPlaceAndQueued) {
         EXPECT_TRUE(fsh.ImportFileAs("bigger.tmp", "other.png", "cd34"));
         EXPECT_FALSE(fsh.ImportFileAs("none.tmp", "none.png", "cd34"));
     }
-    EXPECT_EQ(capture.Printed(), (std::vector<std::string>{"Importing kit.png (16 bytes) to AB12...success",
-                                                           "Queueing other.png (12 bytes)...",
-                                                           "ERROR: Can't read none.png", "Rebuilding file...",
-                                                           "Imported cd34 from bigger.tmp..."}));
+    EXPECT_EQ(capture.Printed(),
+              (std::vector<std::string>{"Importing kit.png (16 bytes) to AB12...success",
+                                        "Queueing other.png (12 bytes)...", "ERROR: Can't read none.png",
+                                        "Rebuilding file...", "Imported cd34 from bigger.tmp..."}));
     EXPECT_EQ(ReadFileBytes("a.fsh"), RebuiltLayout({{"ab12", FshPicture(16, 5)}, {"cd34", FshPicture(12, 6)}}));
 }
