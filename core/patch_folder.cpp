@@ -14,13 +14,18 @@ bool IsPlainFolderName(const char* pszName) {
 bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut) {
     pszOut[0] = '\0';
     if (!pszAppDir || !IsPlainFolderName(pszName)) return false;
-    const int nLen = bDivision ? std::snprintf(pszOut, kMaxPath, "%s\\_%s", pszAppDir, pszName)
-                               : std::snprintf(pszOut, kMaxPath, "%s\\Teams\\%s", pszAppDir, pszName);
+    char szFolderName[kMaxPath];
+    FormPatchFolderName(pszName, bDivision, szFolderName, sizeof(szFolderName));
+    const int nLen = std::snprintf(pszOut, kMaxPath, "%s\\%s", pszAppDir, szFolderName);
     if (nLen < 0 || nLen >= kMaxPath) {
         pszOut[0] = '\0';
         return false;
     }
     return true;
+}
+
+void FormPatchFolderName(const char* pszName, bool bDivision, char* pszOut, size_t nSize) {
+    std::snprintf(pszOut, nSize, bDivision ? "_%s" : "Teams\\%s", pszName ? pszName : "");
 }
 
 bool EnterProgramFolder(const char* pszAppDir) {

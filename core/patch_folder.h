@@ -6,6 +6,8 @@
 // False when the name is not a plain folder name (IsPlainComponent: a name read from the game's files must not
 // lead out of the patch folders) or the path would not fit.
 bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut);
+// The folder as the user names it inside the program folder: "Teams\<name>" or "_<name>", cut to fit nSize.
+void FormPatchFolderName(const char* pszName, bool bDivision, char* pszOut, size_t nSize);
 
 bool IsPlainFolderName(const char* pszName);
 

@@ -45,6 +45,9 @@ TEST_F(FileCommands, CopyJoinsSkipsSwitchesAndReportsMissingSources) {
         {"a lone plus names nothing", "COPY a + out\r\n", {{"a", "1"}}, {"Error coping + ()"}, {{"out", "1"}}, {}},
         {"a destination that cannot be created ends the command", "COPY a +c nofolder\\out\r\n",
          {{"a", "1"}, {"c", "3"}}, {"Error coping a"}, {}, {"nofolder\\out"}},
+        // The name is refused only when the file is made; that must come before a later source is tried.
+        {"a destination name the system refuses ends the command", "COPY a +gone " + std::string(300, 'n') + "\r\n",
+         {{"a", "1"}}, {"Error coping a"}, {{"a", "1"}}, {}},
         {"a folder is never a destination", "COPY a sub\r\n", {{"a", "1"}}, {"Error coping a"}, {}, {},
          {"sub"}},
         {"empty source gives an empty copy", "COPY empty out\r\n", {{"empty", ""}}, {}, {{"out", ""}}, {}},
