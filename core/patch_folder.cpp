@@ -7,13 +7,9 @@
 #include "common/path.h"
 #include "platform/files.h"
 
-bool IsPlainFolderName(const char* pszName) {
-    return IsPlainComponent(pszName);
-}
-
 bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut) {
     pszOut[0] = '\0';
-    if (!pszAppDir || !IsPlainFolderName(pszName)) return false;
+    if (!pszAppDir || !IsPlainComponent(pszName)) return false;
     char szFolderName[kMaxPath];
     FormPatchFolderName(pszName, bDivision, szFolderName, sizeof(szFolderName));
     const int nLen = std::snprintf(pszOut, kMaxPath, "%s\\%s", pszAppDir, szFolderName);
@@ -25,7 +21,10 @@ bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision,
 }
 
 void FormPatchFolderName(const char* pszName, bool bDivision, char* pszOut, size_t nSize) {
-    std::snprintf(pszOut, nSize, bDivision ? "_%s" : "Teams\\%s", pszName ? pszName : "");
+    if (bDivision)
+        std::snprintf(pszOut, nSize, "_%s", pszName ? pszName : "");
+    else
+        std::snprintf(pszOut, nSize, "%s\\%s", kTeamsFolderName, pszName ? pszName : "");
 }
 
 bool EnterProgramFolder(const char* pszAppDir) {

@@ -14,7 +14,7 @@
 #include "lang/lang.h"
 #include "platform/files.h"
 #include "platform/find_files.h"
-#include "script/file_guard.h"
+#include "script/engine_guard.h"
 #include "script/script_engine.h"
 
 namespace {

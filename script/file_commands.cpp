@@ -115,14 +115,14 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
         const bool bFile = SafeCopy(szSource, sizeof(szSource), pszName) && !PlatIsDirectory(szSource);
         FILE* pProbe = bFile ? PlatOpenFile(szSource, "rb") : nullptr;
         if (!pProbe) {
-            LogErrorPair(g_Lang.m_pszErrorCopying, pszToken, pszName);
+            LogErrorPair(Lang().m_pszErrorCopying, pszToken, pszName);
             continue;
         }
         std::fclose(pProbe);
         if (!target.IsOpen()) {
             if (!GuardChange(pszDestination, true)) return;
             if (!target.Create()) {
-                LogErrorPair(g_Lang.m_pszErrorCopying, pszToken);
+                LogErrorPair(Lang().m_pszErrorCopying, pszToken);
                 return;
             }
             pszCreator = pszToken;
@@ -130,18 +130,18 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
         // A source that fails now (gone since the test above, or too large for a range) must not cost the
         // destination: the temporary file is dropped and the old destination stays.
         if (!AppendFileRange(target.File(), szSource, 0, -1)) {
-            LogErrorPair(g_Lang.m_pszErrorCopying, pszToken);
+            LogErrorPair(Lang().m_pszErrorCopying, pszToken);
             bWriteFailed = true;
             break;
         }
         // A short write (a full disk) must not replace the destination with a cut copy.
         if (std::ferror(target.File())) {
-            LogErrorPair(g_Lang.m_pszErrorCopying, pszToken);
+            LogErrorPair(Lang().m_pszErrorCopying, pszToken);
             bWriteFailed = true;
             break;
         }
     }
-    if (target.IsOpen() && !bWriteFailed && !target.Commit()) LogErrorPair(g_Lang.m_pszErrorCopying, pszCreator);
+    if (target.IsOpen() && !bWriteFailed && !target.Commit()) LogErrorPair(Lang().m_pszErrorCopying, pszCreator);
 }
 
 void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
@@ -168,7 +168,7 @@ void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
         // worked, and put back when it has not.
         result = MoveSettingOldAside(szSource, pszDestination);
     }
-    if (result != RenameResult::Ok) LogErrorPair(g_Lang.m_pszErrorRenaming, szSource);
+    if (result != RenameResult::Ok) LogErrorPair(Lang().m_pszErrorRenaming, szSource);
 }
 
 void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
@@ -176,16 +176,16 @@ void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
     for (int32_t i = 1; i < nTokens; ++i) {
         if (ppszTokens[i][0] == '/') continue;
         if (!GuardChange(ppszTokens[i], false)) return;
-        if (!PlatDeleteFile(ppszTokens[i])) LogErrorPair(g_Lang.m_pszErrorDeleting, ppszTokens[i]);
+        if (!PlatDeleteFile(ppszTokens[i])) LogErrorPair(Lang().m_pszErrorDeleting, ppszTokens[i]);
     }
 }
 
 void CScriptEngine::CmdMakeDir(char** ppszTokens, int32_t nTokens) {
     if (nTokens < 2) return;
-    if (!PlatMakeDir(ppszTokens[1])) LogErrorPair(g_Lang.m_pszErrorMakeDir, ppszTokens[1]);
+    if (!PlatMakeDir(ppszTokens[1])) LogErrorPair(Lang().m_pszErrorMakeDir, ppszTokens[1]);
 }
 
 void CScriptEngine::CmdChangeDir(char** ppszTokens, int32_t nTokens) {
     if (nTokens < 2) return;
-    if (!PlatChangeDir(ppszTokens[1])) LogErrorPair(g_Lang.m_pszErrorChangeDir, ppszTokens[1]);
+    if (!PlatChangeDir(ppszTokens[1])) LogErrorPair(Lang().m_pszErrorChangeDir, ppszTokens[1]);
 }

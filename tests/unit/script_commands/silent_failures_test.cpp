@@ -9,8 +9,8 @@
 #include "fsh/fsh_file.h"
 #include "lang/lang.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/script_scenario.h"
 
 namespace {
@@ -65,7 +65,7 @@ protected:
         ASSERT_TRUE(WriteFshBytes("faces.fsh", BuildFsh(faces)));
         BigFixture data;
         data.Add("a.dat", PatternBytes(8, 1));
-        WriteBigFixture("data.big", data);
+        ASSERT_TRUE(WriteBigFixture("data.big", data));
         WriteFileText("new.fsh", std::string(16, 'n'));
         WriteFileText("new.dat", std::string(8, 'n'));
         WriteFileText("text.fsh", "plain text, not an archive");
