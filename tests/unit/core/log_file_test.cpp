@@ -100,9 +100,11 @@ TEST_F(LogFile, WithoutAFolderNoFileIsKeptAndTheLinesGoOn) {
     EXPECT_FALSE(PlatFileExists(LogPath().c_str()));
 }
 
+// Enough lines that the file reaches its limit while the threads write: a new file is started once, and no
+// line is lost or torn on the way.
 TEST_F(LogFile, LinesFromSeveralThreadsNeverMix) {
     constexpr int kThreads = 4;
-    constexpr int kLinesEach = 500;
+    constexpr int kLinesEach = 1000;
     CLogFile log(&m_window);
     log.SetFolder(m_dir.Path().c_str());
     std::vector<std::thread> threads;
@@ -118,7 +120,10 @@ TEST_F(LogFile, LinesFromSeveralThreadsNeverMix) {
 
     std::map<int, int> next;
     const std::regex line("thread ([0-9]) line ([0-9]+) ([a-z])\\3{299}");
-    for (const std::string& fileLine : FileLines(LogPath())) {
+    Lines fileLines = FileLines(m_dir.Path() + "\\Kickora.log.1");
+    ASSERT_FALSE(fileLines.empty()) << "the file never reached its limit";
+    for (const std::string& fileLine : FileLines(LogPath())) fileLines.push_back(fileLine);
+    for (const std::string& fileLine : fileLines) {
         std::smatch match;
         const std::string text = Text(fileLine);
         ASSERT_TRUE(std::regex_match(text, match, line)) << fileLine.substr(0, 80);
