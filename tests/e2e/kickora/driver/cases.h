@@ -25,6 +25,7 @@ void RestoreOriginals(CCase& c);
 
 // What a switch tells: error lines, Kickora.log, the sound (cases_reports.cpp).
 void SwitchWithError(CCase& c);
+void SwitchLinesInLanguages(CCase& c);
 
 // Dialogs (cases_dialogs.cpp).
 void SettingsDialog(CCase& c);

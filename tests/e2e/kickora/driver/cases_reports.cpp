@@ -113,3 +113,64 @@ void SwitchWithError(CCase& c) {
     CheckLogFileHolds(c, lines, "the switch with the unquoted path");
     CloseAndCheck(c);
 }
+
+// The switch's own lines in each language, as the window shows them; a screenshot of each.
+void SwitchLinesInLanguages(CCase& c) {
+    for (const char* pszTeam : {"Unquoted", "Unquoted2"}) {
+        const std::string team = Folder(c, pszTeam);
+        CreateDirectoryA(team.c_str(), nullptr);
+        WriteText(Join(team, "install-h.bat"),
+                  "Pictor /i C:\\Program Files (x86)\\EA SPORTS\\FIFA 2001\\data\\kits.fsh hm01 home.pic\r\n");
+        WriteText(Join(team, "cleanup-h.bat"), "ECHO cleanup-h\r\n");
+    }
+    if (!StartKickora(c)) return;
+    MoveAside(c);
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitLogLine(c, WatchLine(c), 2000), "the watcher's line appears");
+    Sleep(600);
+    struct Language {
+        int nCommand;
+        const char* pszName;
+        const char* pszTeam;
+        std::vector<std::string> lines;
+    };
+    // Bradford has no patch folder: Neutral stands in for it.
+    const Language languages[] = {
+        {0, "en", "Unquoted",
+         {"<time> Patch switch: the game saved", "Last savegame: Slot 2",
+          "Names in the save game: Home: \"Unquoted\", Away: \"Bradford\", Division: \"\"",
+          "No patch folder, Neutral stands in: Teams\\Bradford", Executing(Folder(c, "Unquoted"), "install-h.bat"),
+          "Error: Archive not found: C:\\Program", Executing(Folder(c, "Neutral"), "install-a.bat"),
+          "install-a Neutral", "Switch done, scripts run: 2, errors: 1"}},
+        {1, "de", "Unquoted2",
+         {"<time> Patchwechsel: Spiel gespeichert", "Letzter Spielstand: Slot 3",
+          "Namen im Spielstand: Heim: \"Unquoted2\", Ausw\xC3\xA4rts: \"Bradford\", Liga: \"\"",
+          "Kein Patchordner, Neutral springt ein: Teams\\Bradford",
+          "F\xC3\xBChre Patch aus: " + Folder(c, "Unquoted") + "\\cleanup-h.bat", "cleanup-h",
+          "F\xC3\xBChre Patch aus: " + Folder(c, "Unquoted2") + "\\install-h.bat",
+          "Fehler: Archiv nicht gefunden: C:\\Program",
+          "Patchwechsel fertig, Skripte ausgef\xC3\xBChrt: 2, Fehler: 1"}},
+        {2, "sp", "Unquoted",
+         {"<time> Cambio de parche: el juego guard\xC3\xB3", "Ultimo juego guardado: Slot 4",
+          "Nombres en el juego guardado: Local: \"Unquoted\", Visitante: \"Bradford\", Divisi\xC3\xB3n: \"\"",
+          "Sin carpeta de parche, Neutral la sustituye: Teams\\Bradford",
+          "Ejecutando: " + Folder(c, "Unquoted2") + "\\cleanup-h.bat", "cleanup-h",
+          "Ejecutando: " + Folder(c, "Unquoted") + "\\install-h.bat", "Error: Archivo no encontrado: C:\\Program",
+          "Cambio terminado, scripts ejecutados: 2, errores: 1"}},
+    };
+    int nSlot = 1;
+    for (const Language& language : languages) {
+        PostCommand(c.hMain, kFirstLanguage + language.nCommand);
+        PostCommand(c.hMain, kClearList);
+        WaitFor([&] { return LogLines(c).empty(); }, 1000);
+        SaveGame(c, nSlot, language.pszTeam, "Bradford", "", nSlot);
+        ++nSlot;
+        c.Check(WaitFor([&] { return LogLines(c).size() >= language.lines.size(); }, 5000),
+                std::string("the switch ends, ") + language.pszName);
+        Sleep(300);
+        CheckLines(c, WithoutTimeOfDay(LogLines(c)), language.lines,
+                   std::string("the switch's lines in ") + language.pszName);
+        Screenshot(c, c.hMain, language.pszName);
+    }
+    CloseAndCheck(c);
+}
