@@ -12,7 +12,7 @@
 #include "platform/thread.h"
 #include "tests/unit/core/activity_fakes.h"
 #include "tests/support/patch_world.h"
-#include "tests/unit/core/switch_report_lines.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace {
 using Lines = std::vector<std::string>;

@@ -11,7 +11,7 @@
 #include "lang/lang.h"
 #include "platform/process.h"
 #include "tests/support/patch_world.h"
-#include "tests/unit/core/switch_report_lines.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace {
 using Lines = std::vector<std::string>;

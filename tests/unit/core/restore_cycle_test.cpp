@@ -17,7 +17,7 @@
 #include "tests/fixtures/fsh_writer.h"
 #include "tests/support/patch_world.h"
 #include "tests/support/script_scenario.h"
-#include "tests/unit/core/switch_report_lines.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace fs = std::filesystem;
 
