@@ -71,8 +71,7 @@ bool CLogFile::WriteLine(const std::string& text) {
 
 bool CLogFile::StartNewFileIfFull(FILE*& pFile, size_t nComing) {
     int64_t nLength = 0;
-    if (!PlatGetFileLength(pFile, &nLength) || nLength == 0 ||
-        nLength + static_cast<int64_t>(nComing) <= kLogFileLimit)
+    if (!PlatGetFileLength(pFile, &nLength) || nLength == 0 || nLength + static_cast<int64_t>(nComing) <= kLogFileLimit)
         return true;
     std::fclose(pFile);
     pFile = nullptr;

@@ -6,7 +6,11 @@
 CPatcher* g_pPatcher = nullptr;
 
 CPatcher::CPatcher()
-    : m_pSettings(nullptr), m_bStop(false), m_bSwitching(false), m_bSkipReported(false), m_nScriptsRun(0),
+    : m_pSettings(nullptr),
+      m_bStop(false),
+      m_bSwitching(false),
+      m_bSkipReported(false),
+      m_nScriptsRun(0),
       m_nErrors(0) {}
 
 bool CPatcher::AttachSettings(CSettings* pSettings) {

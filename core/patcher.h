@@ -109,8 +109,7 @@ public:
 private:
     // A switch in its steps: the next names (by hand, or from the newest slot), resolved to their patch folders;
     // then the scripts of what changed, the record, the labels, the settings file and the sound.
-    void SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand,
-                   SwitchCause cause);
+    void SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand, SwitchCause cause);
     bool TakeNextNames(CMatchNames& next, const char* pszHome, const char* pszAway, const char* pszDivision,
                        bool bByHand, SwitchCause cause);
     // True when a patch changed (scripts were due).

@@ -31,11 +31,17 @@ ISoundDevice& PlatformSoundDevice() {
 
 CSound::CSound() : m_pDevice(&PlatformSoundDevice()) {}
 
-CSound::~CSound() { StopIfLoaded(); }
+CSound::~CSound() {
+    StopIfLoaded();
+}
 
-bool CSound::LoadWave(const char* pszPath) { return LoadInto(m_ok, pszPath); }
+bool CSound::LoadWave(const char* pszPath) {
+    return LoadInto(m_ok, pszPath);
+}
 
-bool CSound::LoadWarningWave(const char* pszPath) { return LoadInto(m_warning, pszPath); }
+bool CSound::LoadWarningWave(const char* pszPath) {
+    return LoadInto(m_warning, pszPath);
+}
 
 bool CSound::LoadInto(std::vector<uint8_t>& wave, const char* pszPath) {
     if (!wave.empty()) return true;
@@ -52,9 +58,13 @@ bool CSound::LoadInto(std::vector<uint8_t>& wave, const char* pszPath) {
     return true;
 }
 
-void CSound::Play() { PlayOrBeep(m_ok); }
+void CSound::Play() {
+    PlayOrBeep(m_ok);
+}
 
-void CSound::PlayWarning() { PlayOrBeep(m_warning); }
+void CSound::PlayWarning() {
+    PlayOrBeep(m_warning);
+}
 
 void CSound::PlayOrBeep(const std::vector<uint8_t>& wave) {
     if (!wave.empty() && m_pDevice->PlayWave(wave.data(), wave.size())) return;

@@ -7,7 +7,9 @@
 
 namespace {
 // Each field is cut to its width, so that a value the system got wrong cannot overrun the text.
-int Field(int nValue, int nLimit) { return nValue < 0 ? 0 : nValue % nLimit; }
+int Field(int nValue, int nLimit) {
+    return nValue < 0 ? 0 : nValue % nLimit;
+}
 }  // namespace
 
 void FormTimeOfDay(char (&szOut)[kTimeOfDaySize]) {

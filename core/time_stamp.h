@@ -3,8 +3,8 @@
 #pragma once
 #include <cstddef>
 
-constexpr size_t kTimeOfDaySize = 9;      // "hh:mm:ss" and the terminator
-constexpr size_t kDateAndTimeSize = 20;   // "yyyy-mm-dd hh:mm:ss" and the terminator
+constexpr size_t kTimeOfDaySize = 9;     // "hh:mm:ss" and the terminator
+constexpr size_t kDateAndTimeSize = 20;  // "yyyy-mm-dd hh:mm:ss" and the terminator
 
 void FormTimeOfDay(char (&szOut)[kTimeOfDaySize]);
 void FormDateAndTime(char (&szOut)[kDateAndTimeSize]);

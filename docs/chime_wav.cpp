@@ -25,10 +25,10 @@ struct Tone {
 };
 
 struct Sound {
-    double length;      // seconds
+    double length;  // seconds
     Tone tones[2];
-    double second;      // weight of the second harmonic
-    double third;       // weight of the third
+    double second;  // weight of the second harmonic
+    double third;   // weight of the third
 };
 
 // The second tone is higher and a little softer, so the pair reads as "done" rather than as an alarm.
@@ -37,28 +37,25 @@ const Sound kOk = {0.5, {{0.0, 783.99, 0.42, 0.16}, {0.13, 1046.50, 0.36, 0.20}}
 const Sound kWarning = {0.55, {{0.0, 880.00, 0.38, 0.14}, {0.16, 587.33, 0.40, 0.22}}, 0.10, 0.28};
 
 // A tone: the fundamental with two quieter overtones that fade faster.
-double ToneAt(const Sound& sound, const Tone& tone, double t)
-{
+double ToneAt(const Sound& sound, const Tone& tone, double t) {
     double local = t - tone.start;
     if (local < 0.0)
         return 0.0;
     double rise = local < kAttack ? 0.5 - 0.5 * std::cos(kPi * local / kAttack) : 1.0;
     double w = 2.0 * kPi * tone.frequency * local;
-    double body = std::sin(w) * std::exp(-local / tone.decay)
-                + sound.second * std::sin(2.0 * w) * std::exp(-local / (tone.decay * 0.5))
-                + sound.third * std::sin(3.0 * w) * std::exp(-local / (tone.decay * 0.33));
+    double body = std::sin(w) * std::exp(-local / tone.decay) +
+                  sound.second * std::sin(2.0 * w) * std::exp(-local / (tone.decay * 0.5)) +
+                  sound.third * std::sin(3.0 * w) * std::exp(-local / (tone.decay * 0.33));
     return tone.amplitude * rise * body;
 }
 
-std::vector<int16_t> MakeSamples(const Sound& sound)
-{
+std::vector<int16_t> MakeSamples(const Sound& sound) {
     int count = static_cast<int>(sound.length * kSampleRate);
     std::vector<int16_t> samples(count);
     for (int i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         double value = 0.0;
-        for (const Tone& tone : sound.tones)
-            value += ToneAt(sound, tone, t);
+        for (const Tone& tone : sound.tones) value += ToneAt(sound, tone, t);
         double left = sound.length - t;
         if (left < kRelease)
             value *= 0.5 - 0.5 * std::cos(kPi * left / kRelease);

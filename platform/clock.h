@@ -3,8 +3,8 @@
 
 struct PlatLocalTime {
     int nYear;
-    int nMonth;   // 1 to 12
-    int nDay;     // 1 to 31
+    int nMonth;  // 1 to 12
+    int nDay;    // 1 to 31
     int nHour;
     int nMinute;
     int nSecond;

@@ -47,7 +47,9 @@ void CScriptEngine::LogErrorPair(const char* pszMessage, const char* pszName, co
     LogError(szLine);
 }
 
-void CArchiveErrorLog::AddLine(const char* pszText) { m_engine.LogError(pszText); }
+void CArchiveErrorLog::AddLine(const char* pszText) {
+    m_engine.LogError(pszText);
+}
 
 char* DupTextN(const char* pszText, size_t nLength) {
     if (!pszText || nLength == 0) return nullptr;

@@ -13,12 +13,13 @@ inline bool IsSwitchReportLine(const std::string& line) {
     const char* pszPattern = "00:00:00 ";
     bool bTime = line.size() > std::strlen(pszPattern);
     for (size_t i = 0; bTime && pszPattern[i]; ++i)
-        bTime = pszPattern[i] == '0' ? std::isdigit(static_cast<unsigned char>(line[i])) != 0 : line[i] == pszPattern[i];
+        bTime =
+            pszPattern[i] == '0' ? std::isdigit(static_cast<unsigned char>(line[i])) != 0 : line[i] == pszPattern[i];
     if (bTime) return true;
     for (const CLanguageTable* pTable : {&kTextsEnglish, &kTextsGerman, &kTextsSpanish})
-        for (const char* pszStart : {pTable->m_pszSaveGameNames, pTable->m_pszNeutralStandsIn,
-                                     pTable->m_pszNothingInstalled, pTable->m_pszNoCleanupScript,
-                                     pTable->m_pszSwitchEndScripts})
+        for (const char* pszStart :
+             {pTable->m_pszSaveGameNames, pTable->m_pszNeutralStandsIn, pTable->m_pszNothingInstalled,
+              pTable->m_pszNoCleanupScript, pTable->m_pszSwitchEndScripts})
             if (line.compare(0, std::strlen(pszStart), pszStart) == 0) return true;
     return false;
 }

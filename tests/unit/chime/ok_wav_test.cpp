@@ -36,7 +36,7 @@ bool TagAt(const std::vector<unsigned char>& b, size_t at, const char* pszTag) {
 
 struct CSoundFile {
     const char* pszPath;
-    double firstTone;   // Hz
+    double firstTone;  // Hz
     double secondTone;
 };
 

@@ -10,9 +10,9 @@
 #include "lang/lang.h"
 #include "platform/priority.h"
 #include "platform/thread.h"
-#include "tests/unit/core/activity_fakes.h"
 #include "tests/support/patch_world.h"
 #include "tests/support/switch_report_lines.h"
+#include "tests/unit/core/activity_fakes.h"
 
 namespace {
 using Lines = std::vector<std::string>;

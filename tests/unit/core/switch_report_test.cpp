@@ -20,8 +20,8 @@ using Bytes = std::vector<unsigned char>;
 
 // A minimal wave image whose one sample tells the two sounds apart.
 Bytes Wave(unsigned char nSample) {
-    Bytes b = {'R', 'I', 'F', 'F', 37, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-               1,   0,   1,   0,   0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a', 1, 0, 0, 0};
+    Bytes b = {'R', 'I', 'F',  'F',  37, 0, 0,    0,    'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16,  0,   0, 0, 1, 0,
+               1,   0,   0x40, 0x1F, 0,  0, 0x40, 0x1F, 0,   0,   1,   0,   8,   0,   'd', 'a', 't', 'a', 1, 0, 0, 0};
     b.push_back(nSample);
     return b;
 }
@@ -121,8 +121,8 @@ TEST_F(SwitchReport, EachCauseHasItsHeadingWithTheTimeOfDay) {
     Lines headings;
     for (const std::string& line : w.m_log.m_lines)
         if (!TimeOf(line).empty()) headings.push_back(line.substr(9));
-    EXPECT_EQ(headings, (Lines{"Patch switch: teams chosen by hand", "Patch switch: the game saved",
-                               "Patch switch: Cleanup"}));
+    EXPECT_EQ(headings,
+              (Lines{"Patch switch: teams chosen by hand", "Patch switch: the game saved", "Patch switch: Cleanup"}));
     // The heading is the switch's first line.
     EXPECT_FALSE(TimeOf(w.m_log.m_lines.front()).empty()) << w.m_log.m_lines.front();
 }
@@ -137,24 +137,24 @@ TEST_F(SwitchReport, APatchWithoutItsCleanupScriptIsToldAtInstall) {
     w.AddTeam("OneWay", {"install-h", "install-a"});
     w.AddTeam("Sparse", {"install-a", "cleanup-h"});
     w.m_patcher.Switch("OneWay", "Sparse", "", true);
-    EXPECT_EQ(Log(), (Lines{"<time> Patch switch: teams chosen by hand",
-                            "Executing: " + Script("OneWay", "install-h.bat"), "OneWay install-h",
-                            "Warning: this patch cannot be taken out again, missing: " +
-                                Script("OneWay", "cleanup-h.bat"),
-                            // No home script ran for Sparse, so nothing of it needs taking out as home team.
-                            "Executing: " + Script("Sparse", "install-a.bat"), "Sparse install-a",
-                            "Warning: this patch cannot be taken out again, missing: " +
-                                Script("Sparse", "cleanup-a.bat"),
-                            "Switch done, scripts run: 2, errors: 0"}));
+    EXPECT_EQ(Log(),
+              (Lines{"<time> Patch switch: teams chosen by hand", "Executing: " + Script("OneWay", "install-h.bat"),
+                     "OneWay install-h",
+                     "Warning: this patch cannot be taken out again, missing: " + Script("OneWay", "cleanup-h.bat"),
+                     // No home script ran for Sparse, so nothing of it needs taking out as home team.
+                     "Executing: " + Script("Sparse", "install-a.bat"), "Sparse install-a",
+                     "Warning: this patch cannot be taken out again, missing: " + Script("Sparse", "cleanup-a.bat"),
+                     "Switch done, scripts run: 2, errors: 0"}));
 }
 
 // Every error line of the switch counts: the runner's, the engine's and an archive's flagged one; ECHO and the
 // switch's own lines do not.
 TEST_F(SwitchReport, TheEndLineCountsTheScriptsRunAndTheErrors) {
     PlatMakeDir((w.m_prog + "\\Teams\\Broken").c_str());
-    WriteFileText(w.m_prog + "\\Teams\\Broken\\install-h.bat",
-                  "ECHO installing the home kit\r\nCOPY gone.fsh x.fsh\r\n"
-                  "Pictor /i C:\\Program Files (x86)\\EA SPORTS\\FIFA 2001\\data\\kits.fsh kh01 kh01.fsh\r\nECHO done\r\n");
+    WriteFileText(
+        w.m_prog + "\\Teams\\Broken\\install-h.bat",
+        "ECHO installing the home kit\r\nCOPY gone.fsh x.fsh\r\n"
+        "Pictor /i C:\\Program Files (x86)\\EA SPORTS\\FIFA 2001\\data\\kits.fsh kh01 kh01.fsh\r\nECHO done\r\n");
     WriteFileText(w.m_prog + "\\Teams\\Broken\\cleanup-h.bat", "ECHO out\r\n");
     w.AddTeam("HomeOnly", {"install-h", "cleanup-h"});
     w.m_patcher.Switch("Broken", "HomeOnly", "", true);

@@ -127,8 +127,9 @@ TEST_F(SwitcherTest, MissingScriptIsReportedAndTheSwitchGoesOn) {
     w.AddTeam("Sparse", {"install-a"});
     w.m_patcher.Switch("Sparse", "Sparse", "", true);
     const std::string folder = w.m_prog + "\\Teams\\Sparse";
-    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines), (Lines{"Error while opening  " + folder + "\\install-h.bat",
-                                      "Executing: " + folder + "\\install-a.bat", "Sparse install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines),
+              (Lines{"Error while opening  " + folder + "\\install-h.bat", "Executing: " + folder + "\\install-a.bat",
+                     "Sparse install-a"}));
     EXPECT_STREQ(w.m_settings.m_szHome, "Sparse");
     EXPECT_STREQ(w.m_settings.m_szAway, "Sparse");
 }
@@ -180,7 +181,8 @@ TEST_F(SwitcherTest, NamesChosenByHandAreCutAt19Characters) {
     EXPECT_STREQ(w.m_settings.m_szAway, "ABCDEFGHIJKLMNOPQRS");
     // No folder "_ABC...": the Neutral division.
     EXPECT_STREQ(w.m_settings.m_szDivision, "Neutral");
-    EXPECT_EQ(WithoutSwitchReport(w.Echoes()), (Lines{"Neutral install", "ABCDEFGHIJKLMNOPQRS install-h", "ABCDEFGHIJKLMNOPQRS install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(w.Echoes()),
+              (Lines{"Neutral install", "ABCDEFGHIJKLMNOPQRS install-h", "ABCDEFGHIJKLMNOPQRS install-a"}));
 }
 
 TEST_F(SwitcherTest, ReadsTheTeamsOfTheNewestSaveSlot) {
@@ -207,8 +209,9 @@ TEST_F(SwitcherTest, SwitchFromSaveGameEndsEarlyWithoutSavesOrUserFile) {
     w.AddSaveGame(2, 10);
     w.m_patcher.Switch(nullptr, nullptr, nullptr, false);
     // The user file that cannot be read is an error of the switch, which then ends.
-    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines),
-              (Lines{"Last savegame: Slot 3", "Error: Can't read the game's user file: " + w.m_game + "\\user\\Fifa01"}));
+    EXPECT_EQ(
+        WithoutSwitchReport(w.m_log.m_lines),
+        (Lines{"Last savegame: Slot 3", "Error: Can't read the game's user file: " + w.m_game + "\\user\\Fifa01"}));
     EXPECT_EQ(w.m_sound.m_nBeeps + static_cast<int>(w.m_sound.m_waves.size()), 0);
 }
 
@@ -255,7 +258,8 @@ TEST_F(SwitcherTest, ASwitchAskedForWhileOneRunsIsRefusedWithoutWaiting) {
 
     ASSERT_GE(w.m_log.m_lines.size(), 2u);
     EXPECT_EQ(w.m_log.m_lines[1], Lang().m_pszSwitchRunning);
-    EXPECT_EQ(WithoutSwitchReport(w.Echoes()), (Lines{Lang().m_pszSwitchRunning, "Liga1 install", "Alpha install-h", "Beta install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(w.Echoes()),
+              (Lines{Lang().m_pszSwitchRunning, "Liga1 install", "Alpha install-h", "Beta install-a"}));
     EXPECT_STREQ(w.m_settings.m_szHome, "Alpha");
 
     // Once it has ended, the next switch runs.

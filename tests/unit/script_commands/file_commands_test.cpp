@@ -45,9 +45,6 @@ TEST_F(FileCommands, CopyJoinsSkipsSwitchesAndReportsMissingSources) {
         {"a lone plus names nothing", "COPY a + out\r\n", {{"a", "1"}}, {"Error coping + ()"}, {{"out", "1"}}, {}},
         {"a destination that cannot be created ends the command", "COPY a +c nofolder\\out\r\n",
          {{"a", "1"}, {"c", "3"}}, {"Error coping a"}, {}, {"nofolder\\out"}},
-        // The name is refused only when the file is made; that must come before a later source is tried.
-        {"a destination name the system refuses ends the command", "COPY a +gone " + std::string(300, 'n') + "\r\n",
-         {{"a", "1"}}, {"Error coping a"}, {{"a", "1"}}, {}},
         {"a folder is never a destination", "COPY a sub\r\n", {{"a", "1"}}, {"Error coping a"}, {}, {},
          {"sub"}},
         {"empty source gives an empty copy", "COPY empty out\r\n", {{"empty", ""}}, {}, {{"out", ""}}, {}},
@@ -55,6 +52,15 @@ TEST_F(FileCommands, CopyJoinsSkipsSwitchesAndReportsMissingSources) {
         {"a folder is never a source", "COPY a +sub out\r\n", {{"a", "1"}}, {"Error coping +sub (sub)"},
          {{"out", "1"}}, {}, {"sub"}},
     });
+}
+
+// A destination name that the system refuses is found out when the destination is made, before a later source is
+// tried, not at the final replace.
+TEST_F(FileCommands, ADestinationNameTheSystemRefusesEndsTheCommandAtOnce) {
+    const std::string refused(300, 'n');
+    ScriptScenario scenario{
+        "refused name", "COPY a +gone " + refused + "\r\n", {{"a", "1"}}, {"Error coping a"}, {{"a", "1"}}, {refused}};
+    EXPECT_TRUE(RunScenario(scenario));
 }
 
 // A destination that is also one of the sources is read before it is replaced.

@@ -35,7 +35,8 @@ constexpr auto kNoFile = &CLanguageTable::m_pszErrorNoFileMatches;
 
 const CSilentCase kCases[] = {
     // The game's default place, unquoted: the archive word ends at the first blank.
-    {"unquoted path with blanks", "Pictor /i C:\\Program Files (x86)\\EA SPORTS\\FIFA 2001\\data\\kits.fsh kh01 kh01.fsh",
+    {"unquoted path with blanks",
+     "Pictor /i C:\\Program Files (x86)\\EA SPORTS\\FIFA 2001\\data\\kits.fsh kh01 kh01.fsh",
      {{kMissing, "C:\\Program"}}},
     {"FSH import, archive missing", "Pictor /i missing.fsh ab12 new.fsh", {{kMissing, "missing.fsh"}}},
     {"FSH import, no archive", "Pictor /i text.fsh ab12 new.fsh", {{kUnreadable, "text.fsh"}}},
@@ -91,7 +92,8 @@ TEST_F(SilentFailures, EachGivesItsErrorLineInTheLanguageShownAndCountsAsAnError
             CScriptHarness harness;
             ASSERT_TRUE(harness.RunText(std::string(c.pszScript) + "\r\n"));
             Lines expected;
-            for (const CExpectedLine& line : c.lines) expected.push_back(std::string(Lang().*line.entry) + " " + line.pszName);
+            for (const CExpectedLine& line : c.lines)
+                expected.push_back(std::string(Lang().*line.entry) + " " + line.pszName);
             EXPECT_EQ(harness.m_log.m_lines, expected);
             EXPECT_EQ(harness.m_engine.m_nErrorLines, static_cast<int32_t>(expected.size()));
             EXPECT_EQ(ReadFileString("faces.fsh"), faces);
@@ -113,16 +115,16 @@ TEST_F(SilentFailures, AFailureTheArchiveAlreadyFlagsHasOneLine) {
 TEST_F(SilentFailures, ErrorLinesOfARunAreCountedAndEchoesAreNot) {
     CScriptHarness harness;
     harness.m_starter.m_bFailStart = true;
-    ASSERT_TRUE(harness.RunText("ECHO installing the home kit\r\n"
-                                "COPY gone.fsh x.fsh\r\n"
-                                "Pictor /c faces.fsh ab12 faces.fsh zz99\r\n"
-                                "notaprogram.exe /s\r\n"
-                                "Pictor /x\r\n"
-                                "ECHO done\r\n"));
-    EXPECT_EQ(harness.m_log.m_lines,
-              (Lines{"installing the home kit", "Error coping gone.fsh (gone.fsh)", "Error: zz99 not in faces.fsh\r\n",
-                     "Error: Can't start notaprogram.exe", "Pictor Error: Unknown syntax - maybe old version?",
-                     "done"}));
+    ASSERT_TRUE(
+        harness.RunText("ECHO installing the home kit\r\n"
+                        "COPY gone.fsh x.fsh\r\n"
+                        "Pictor /c faces.fsh ab12 faces.fsh zz99\r\n"
+                        "notaprogram.exe /s\r\n"
+                        "Pictor /x\r\n"
+                        "ECHO done\r\n"));
+    EXPECT_EQ(harness.m_log.m_lines, (Lines{"installing the home kit", "Error coping gone.fsh (gone.fsh)",
+                                            "Error: zz99 not in faces.fsh\r\n", "Error: Can't start notaprogram.exe",
+                                            "Pictor Error: Unknown syntax - maybe old version?", "done"}));
     EXPECT_EQ(harness.m_engine.m_nErrorLines, 4);
     ASSERT_TRUE(harness.RunText("ECHO again\r\n"));
     EXPECT_EQ(harness.m_engine.m_nErrorLines, 0);

@@ -218,8 +218,8 @@ void CheckLogFileHolds(CCase& c, const std::vector<std::string>& lines, const st
     // The file holds the window's texts in the ANSI code page; the driver compares in UTF-8.
     const std::string raw(bytes.begin(), bytes.end());
     std::wstring wide(raw.size(), L'\0');
-    wide.resize(static_cast<size_t>(
-        MultiByteToWideChar(1252, 0, raw.data(), static_cast<int>(raw.size()), &wide[0], static_cast<int>(wide.size()))));
+    wide.resize(static_cast<size_t>(MultiByteToWideChar(1252, 0, raw.data(), static_cast<int>(raw.size()), &wide[0],
+                                                        static_cast<int>(wide.size()))));
     const std::string text = Utf8(wide);
     std::vector<std::string> fileLines;
     size_t nStart = 0;

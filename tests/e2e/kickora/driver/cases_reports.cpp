@@ -55,10 +55,12 @@ bool StartSoundProbe(CCase& c) {
         return false;
     // The hook is loaded into Kickora with the next message its thread takes.
     PostMessageW(c.hMain, WM_NULL, 0, 0);
-    const bool bReady = WaitFor([&] {
-        const std::vector<std::string> notes = ProbeNotes(c);
-        return !notes.empty() && notes.front() == "ready";
-    }, 3000);
+    const bool bReady = WaitFor(
+        [&] {
+            const std::vector<std::string> notes = ProbeNotes(c);
+            return !notes.empty() && notes.front() == "ready";
+        },
+        3000);
     return c.Check(bReady, "the sound probe records Kickora's sounds");
 }
 
@@ -69,9 +71,9 @@ void SwitchWithError(CCase& c) {
     const std::string team = Folder(c, "Unquoted");
     CreateDirectoryA(team.c_str(), nullptr);
     WriteText(Join(team, "install-h.bat"),
-                "@ECHO OFF\r\nECHO installing the home kit\r\n"
-                "Pictor /i C:\\Program Files (x86)\\EA SPORTS\\FIFA 2001\\data\\kits.fsh hm01 home.pic\r\n"
-                "ECHO done\r\n");
+              "@ECHO OFF\r\nECHO installing the home kit\r\n"
+              "Pictor /i C:\\Program Files (x86)\\EA SPORTS\\FIFA 2001\\data\\kits.fsh hm01 home.pic\r\n"
+              "ECHO done\r\n");
     WriteText(Join(team, "cleanup-h.bat"), "@ECHO OFF\r\nECHO cleanup-h Unquoted\r\n");
     // The warning sound the build made, beside the fixture's Ok.wav.
     const std::string built = c.kickora.substr(0, c.kickora.find_last_of('\\'));
@@ -103,9 +105,9 @@ void SwitchWithError(CCase& c) {
     CheckLines(c, WithoutTimeOfDay(lines),
                {"<time> Patch switch: the game saved", std::string(kEnglish.lastSavegame) + " 4",
                 "Names in the save game: Home: \"Unquoted\", Away: \"\", Division: \"\"",
-                Executing(Folder(c, "Arsenal"), "cleanup-h.bat"), "cleanup-h Arsenal",
-                Executing(team, "install-h.bat"), "installing the home kit",
-                "Error: Archive not found: C:\\Program", "done", "Switch done, scripts run: 2, errors: 1"},
+                Executing(Folder(c, "Arsenal"), "cleanup-h.bat"), "cleanup-h Arsenal", Executing(team, "install-h.bat"),
+                "installing the home kit", "Error: Archive not found: C:\\Program", "done",
+                "Switch done, scripts run: 2, errors: 1"},
                "the lines of the switch with the unquoted path");
     c.Check(WaitFor([&] { return WavesPlayed(c).size() >= 2; }, 3000), "the switch with an error plays a sound");
     waves = WavesPlayed(c);
@@ -136,13 +138,17 @@ void SwitchLinesInLanguages(CCase& c) {
     };
     // Bradford has no patch folder: Neutral stands in for it.
     const Language languages[] = {
-        {0, "en", "Unquoted",
+        {0,
+         "en",
+         "Unquoted",
          {"<time> Patch switch: the game saved", "Last savegame: Slot 2",
           "Names in the save game: Home: \"Unquoted\", Away: \"Bradford\", Division: \"\"",
           "No patch folder, Neutral stands in: Teams\\Bradford", Executing(Folder(c, "Unquoted"), "install-h.bat"),
           "Error: Archive not found: C:\\Program", Executing(Folder(c, "Neutral"), "install-a.bat"),
           "install-a Neutral", "Switch done, scripts run: 2, errors: 1"}},
-        {1, "de", "Unquoted2",
+        {1,
+         "de",
+         "Unquoted2",
          {"<time> Patchwechsel: Spiel gespeichert", "Letzter Spielstand: Slot 3",
           "Namen im Spielstand: Heim: \"Unquoted2\", Ausw\xC3\xA4rts: \"Bradford\", Liga: \"\"",
           "Kein Patchordner, Neutral springt ein: Teams\\Bradford",
@@ -150,7 +156,9 @@ void SwitchLinesInLanguages(CCase& c) {
           "F\xC3\xBChre Patch aus: " + Folder(c, "Unquoted2") + "\\install-h.bat",
           "Fehler: Archiv nicht gefunden: C:\\Program",
           "Patchwechsel fertig, Skripte ausgef\xC3\xBChrt: 2, Fehler: 1"}},
-        {2, "sp", "Unquoted",
+        {2,
+         "sp",
+         "Unquoted",
          {"<time> Cambio de parche: el juego guard\xC3\xB3", "Ultimo juego guardado: Slot 4",
           "Nombres en el juego guardado: Local: \"Unquoted\", Visitante: \"Bradford\", Divisi\xC3\xB3n: \"\"",
           "Sin carpeta de parche, Neutral la sustituye: Teams\\Bradford",

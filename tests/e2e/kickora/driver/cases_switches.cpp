@@ -278,12 +278,12 @@ void Cleanup(CCase& c) {
     PostCommand(c.hMain, kCleanup);
     c.Check(WaitFor([&] { return !ItemEnabled(c.hMain, kCleanup); }, 3000), "Cleanup disables its button");
     WaitLogLine(c, kSwitchEndPrefix, 2000, true);
-    CheckLines(c, WithoutTimeOfDay(LinesAfter(LogLines(c), GameLine(c, kEnglish))),
-               {"<time> Patch switch: Cleanup", Executing(Folder(c, "Chelsea"), "cleanup-a.bat"), "cleanup-a Chelsea",
-                Executing(Folder(c, "Arsenal"), "cleanup-h.bat"), "cleanup-h Arsenal",
-                Executing(c.app + "\\_Premier", "cleanup.bat"), "cleanup Premier",
-                "Switch done, scripts run: 3, errors: 0"},
-               "Cleanup's lines");
+    CheckLines(
+        c, WithoutTimeOfDay(LinesAfter(LogLines(c), GameLine(c, kEnglish))),
+        {"<time> Patch switch: Cleanup", Executing(Folder(c, "Chelsea"), "cleanup-a.bat"), "cleanup-a Chelsea",
+         Executing(Folder(c, "Arsenal"), "cleanup-h.bat"), "cleanup-h Arsenal",
+         Executing(c.app + "\\_Premier", "cleanup.bat"), "cleanup Premier", "Switch done, scripts run: 3, errors: 0"},
+        "Cleanup's lines");
     CheckLabels(c, "", "", "");
     CConfig saved = c.pEntry->setup.config;
     saved.home = saved.away = saved.division = "";

@@ -7,8 +7,8 @@
 //   wave <size> <fnv-1a>      a wave image from memory: its size in bytes and its 32-bit FNV-1a hash, in hex
 //   file <name>               a wave file by name
 //   stop                      a call that stops the sound
-#include <windows.h>
 #include <mmsystem.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -61,8 +61,8 @@ BOOL WINAPI RecordingPlaySound(LPCSTR pszSound, HMODULE hModule, DWORD nFlags) {
 // Points the program's import of PlaySoundA at the recorder; false when the program does not import it.
 bool RedirectImport() {
     HMODULE hWinmm = GetModuleHandleA("winmm.dll");
-    g_pRealPlaySound = hWinmm ? reinterpret_cast<PlaySoundFn>(reinterpret_cast<void*>(GetProcAddress(hWinmm, "PlaySoundA")))
-                              : nullptr;
+    g_pRealPlaySound =
+        hWinmm ? reinterpret_cast<PlaySoundFn>(reinterpret_cast<void*>(GetProcAddress(hWinmm, "PlaySoundA"))) : nullptr;
     if (!g_pRealPlaySound) return false;
     uint8_t* pBase = reinterpret_cast<uint8_t*>(GetModuleHandleA(nullptr));
     const auto* pDos = reinterpret_cast<const IMAGE_DOS_HEADER*>(pBase);
