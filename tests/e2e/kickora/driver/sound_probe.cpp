@@ -7,8 +7,9 @@
 //   wave <size> <fnv-1a>      a wave image from memory: its size in bytes and its 32-bit FNV-1a hash, in hex
 //   file <name>               a wave file by name
 //   stop                      a call that stops the sound
-#include <mmsystem.h>
 #include <windows.h>
+// mmsystem.h needs the types of windows.h first.
+#include <mmsystem.h>
 
 #include <cstdint>
 #include <cstdio>
