@@ -48,8 +48,8 @@ actual=$(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
 
 # What we ship is what the build made and the tests ran.
-for pair in ui/Kickora.exe:Kickora.exe pictor/Pictor.exe:Pictor.exe arcon/Arcon.exe:Arcon.exe ui/Ok.wav:Ok.wav ui/Warning.wav:Warning.wav \
-            ui/Kickora_en.chm:Kickora_en.chm ui/Kickora_de.chm:Kickora_de.chm ui/Kickora_sp.chm:Kickora_sp.chm; do
+for pair in ui/Kickora.exe:Kickora.exe pictor/Pictor.exe:Pictor.exe arcon/Arcon.exe:Arcon.exe ui/Ok.wav:Ok.wav \
+            ui/Warning.wav:Warning.wav ui/Kickora_en.chm:Kickora_en.chm ui/Kickora_de.chm:Kickora_de.chm ui/Kickora_sp.chm:Kickora_sp.chm; do
   cmp -s "$build/${pair%%:*}" "$top/${pair##*:}" || problem "${pair##*:} differs from $build/${pair%%:*}"
 done
 
