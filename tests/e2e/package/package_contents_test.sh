@@ -49,7 +49,8 @@ $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
 
 # What we ship is what the build made and the tests ran.
 for pair in ui/Kickora.exe:Kickora.exe pictor/Pictor.exe:Pictor.exe arcon/Arcon.exe:Arcon.exe ui/Ok.wav:Ok.wav \
-            ui/Warning.wav:Warning.wav ui/Kickora_en.chm:Kickora_en.chm ui/Kickora_de.chm:Kickora_de.chm ui/Kickora_sp.chm:Kickora_sp.chm; do
+            ui/Warning.wav:Warning.wav ui/Kickora_en.chm:Kickora_en.chm ui/Kickora_de.chm:Kickora_de.chm \
+            ui/Kickora_sp.chm:Kickora_sp.chm; do
   cmp -s "$build/${pair%%:*}" "$top/${pair##*:}" || problem "${pair##*:} differs from $build/${pair%%:*}"
 done
 
