@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "lang/lang.h"
+#include "picture_files/picture_files.h"
 #include "platform/files.h"
 #include "platform/find_files.h"
 #include "script/engine_guard.h"
@@ -116,6 +117,14 @@ void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
             const char* pszIds = nTokens >= 5 ? ppszTokens[3] : nullptr;
             ImportOrTell(*this, archive, pszFiles, [&] { archive.Import(pszFiles, pszIds); });
         }
+        archive.Close();
+    } else if (IsSwitch(pszSwitch, "/p")) {
+        // A picture file converted into the picture's own format; the original is kept as for /i.
+        if (nTokens < 5) return;
+        if (!GuardChange(ppszTokens[2], false)) return;
+        CFshFile archive;
+        CPicturePut put;
+        if (OpenOrTell(*this, archive, ppszTokens[2], kFshModeModify)) put.Put(archive, ppszTokens[3], ppszTokens[4]);
         archive.Close();
     } else if (IsSwitch(pszSwitch, "/c")) {
         if (nTokens < 6) return;

@@ -43,6 +43,7 @@ const CSilentCase kCases[] = {
     {"FSH import, compressed archive", "Pictor /i packed.fsh ab12 new.fsh", {{kUnreadable, "packed.fsh"}}},
     {"FSH import, a folder for an archive", "Pictor /i sub ab12 new.fsh", {{kMissing, "sub"}}},
     {"FSH export, archive missing", "Pictor /e missing.fsh ab12", {{kMissing, "missing.fsh"}}},
+    {"FSH picture put, archive missing", "Pictor /p missing.fsh ab12 pic.png", {{kMissing, "missing.fsh"}}},
     {"FSH copy, destination missing", "Pictor /c missing.fsh ab12 faces.fsh ab12", {{kMissing, "missing.fsh"}}},
     {"FSH copy, source missing", "Pictor /c faces.fsh ab12 missing.fsh ab12", {{kMissing, "missing.fsh"}}},
     {"FSH import, picture file missing", "Pictor /i faces.fsh ab12 gone.fsh", {{kNoFile, "gone.fsh"}}},
