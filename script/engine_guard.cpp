@@ -8,35 +8,24 @@
 #include "platform/files.h"
 #include "script/script_engine.h"
 
-namespace {
-
-// The refusal's line: the original of pszPath could not be kept.
-void LogNotKept(CScriptEngine& engine, const char* pszPath) {
-    char szLine[kLineSize];
-    std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorKeepOriginal, pszPath);
-    engine.Log(szLine);
-}
-
-}  // namespace
-
 bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
     if (!m_pFileGuard || !pszPath) return true;
     // A command that only changes or removes what is there has nothing to keep where nothing is.
     if (!bMayCreate && !PlatFileExists(pszPath)) return true;
     if (m_pFileGuard->BeforeChange(pszPath)) return true;
-    LogNotKept(*this, pszPath);
+    LogErrorPair(Lang().m_pszErrorKeepOriginal, pszPath);
     return false;
 }
 
 bool CScriptEngine::GuardFolderMove(const char* pszFrom, const char* pszTo) {
     if (!m_pFileGuard || !pszFrom || !pszTo || m_pFileGuard->BeforeFolderMove(pszFrom, pszTo)) return true;
-    LogNotKept(*this, pszFrom);
+    LogErrorPair(Lang().m_pszErrorKeepOriginal, pszFrom);
     return false;
 }
 
 bool CScriptEngine::GuardMakeFolder(const char* pszPath) {
     if (!m_pFileGuard || !pszPath || PlatFileExists(pszPath) || m_pFileGuard->BeforeMakeFolder(pszPath)) return true;
-    LogNotKept(*this, pszPath);
+    LogErrorPair(Lang().m_pszErrorKeepOriginal, pszPath);
     return false;
 }
 

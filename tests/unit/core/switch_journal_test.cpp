@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "tests/support/patch_world.h"
 #include "tests/support/script_scenario.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(SwitchJournalTest, ASwitchCutOffAfterEachScriptIsTakenBackAtTheNextStart)
                                       "Neutral install",
                                       "Neutral install-h",
                                       "Neutral install-a"};
-        EXPECT_EQ(w.Echoes(), expectedEchoes);
+        EXPECT_EQ(WithoutSwitchReport(w.Echoes()), expectedEchoes);
     }
 }
 

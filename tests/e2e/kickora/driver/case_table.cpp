@@ -59,6 +59,8 @@ const std::vector<CCaseEntry>& Cases() {
          CancelHandSwitch},
         {"cleanup", Sharing::kShared, Installed("Arsenal", "Chelsea", "Premier"), Cleanup},
         {"restore_originals", Sharing::kGame, Setup(), RestoreOriginals},
+        {"switch_with_error", Sharing::kGame, Setup(), SwitchWithError},
+        {"switch_lines_in_languages", Sharing::kAlone, Setup(), SwitchLinesInLanguages},
         {"killed_switch", Sharing::kGame,
          With(Installed("Chelsea", "Arsenal", "Premier"), [](CSetup& s) { s.bSlowHome = true; }), KilledSwitch},
         {"settings_dialog", Sharing::kShared, Setup(), SettingsDialog},
