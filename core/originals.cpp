@@ -85,22 +85,38 @@ COriginals::COriginals(const char* pszAppDir, const char* pszGameDir)
     : m_store(pszAppDir, pszGameDir), m_created(m_store.ReadCreated()) {}
 
 bool COriginals::BeforeChange(const char* pszPath) {
+    if (!pszPath) return true;
+    char szCurrent[kMaxPath * 4];
+    std::string key;
+    if (PlatGetCurrentDir(szCurrent, sizeof(szCurrent))) key = std::string(szCurrent) + '|' + pszPath;
+    // The same name from the same folder is the same place, and what is kept is kept by that place's name, so
+    // the check would say "settled" again; under Wine it costs milliseconds, and a script changes one archive
+    // many times. Other answers are asked afresh each time, as a MOVE may change them.
+    if (!key.empty() && m_settled.count(key)) return true;
+    ++m_nChecks;
+    bool bSettled = false;
+    const bool bGoOn = Check(pszPath, &bSettled);
+    if (bSettled && !key.empty()) m_settled.insert(key);
+    return bGoOn;
+}
+
+bool COriginals::Check(const char* pszPath, bool* pbSettled) {
     std::string relative;
-    if (!pszPath || PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative))
-        return true;
-    if (PlatIsDirectory(pszPath) || ContainsPath(m_created, relative)) return true;
+    if (PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative)) return true;
+    if (PlatIsDirectory(pszPath)) return true;
+    if (ContainsPath(m_created, relative)) return *pbSettled = true;
     // The list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
     if (CompareNoCase(relative.c_str(), kCreatedListName) == 0) return false;
     const std::string kept = m_store.KeptPath(relative);
-    if (PlatFileExists(kept.c_str())) return !PlatIsDirectory(kept.c_str());
-    if (PlatFileExists(pszPath)) return Keep(pszPath, relative);
+    if (PlatFileExists(kept.c_str())) return *pbSettled = !PlatIsDirectory(kept.c_str());
+    if (PlatFileExists(pszPath)) return *pbSettled = Keep(pszPath, relative);
     // Listed before it exists: a run killed between the two leaves a name to remove, never a created file
     // that nobody knows of.
     std::vector<std::string> created = m_created;
     created.push_back(relative);
     if (!m_store.MakeKeptFolders("") || !m_store.WriteCreated(created)) return false;
     m_created.swap(created);
-    return true;
+    return *pbSettled = true;
 }
 
 bool COriginals::Keep(const char* pszPath, const std::string& relative) {
