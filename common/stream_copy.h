@@ -13,11 +13,22 @@ constexpr size_t kRebuildOutputBuffer = 1 << 20;
 
 class CCopyBlock {
 public:
-    char* Data();
+    // Size() bytes from where the byte of file offset nOffset lands in phase (common/copy_phase.h).
+    char* DataFor(int64_t nOffset);
     size_t Size() const { return kStreamCopyBlock; }
+
+    // Whether pIn stands at nPos after this block's last read from it. Wine's C library drops its read buffer
+    // at every seek, so a run of small entries read one after another would cost a seek and a fresh buffer
+    // each; a stream another call has moved since is caught by its position.
+    bool SourceStandsAt(FILE* pIn, int64_t nPos) const;
+    void SourceReadUpTo(FILE* pIn, int64_t nPos);
+    // After the source was closed or read by other means.
+    void ForgetSource() { m_pSource = nullptr; }
 
 private:
     std::unique_ptr<char[]> m_pData;  // allocated on first use
+    FILE* m_pSource = nullptr;
+    int64_t m_nSourcePos = -1;
 };
 
 // Copies nLength bytes of pIn from nStart to pOut's current position. False when a range is negative, pIn
