@@ -34,16 +34,19 @@ bool ContainsPath(const std::vector<std::string>& paths, const std::string& path
 COriginalsStore::COriginalsStore(const char* pszAppDir, const char* pszGameDir)
     : m_appDir(WithoutFinalSeparator(pszAppDir)),
       m_gameDir(WithoutFinalSeparator(pszGameDir)),
-      m_folder(m_appDir + "\\" + kOriginalsFolder) {}
+      m_folder(m_appDir + "\\" + kOriginalsFolder),
+      m_bAppInGame(FolderInsideByName(m_gameDir.c_str(), m_appDir.c_str())) {}
 
 bool COriginalsStore::GameRelative(const char* pszPath, std::string* pRelative) const {
     if (!Usable()) return false;
     char szCurrent[kMaxPath * 4];
     if (!PlatGetCurrentDir(szCurrent, sizeof(szCurrent))) return false;
     if (!PathBelowFolder(m_gameDir.c_str(), szCurrent, pszPath, pRelative)) return false;
-    // The program folder may lie inside the game folder: its patches and its own files are not the game's.
-    if (PathBelowFolder(m_appDir.c_str(), szCurrent, pszPath, nullptr)) return false;
-    return true;
+    // The program folder may lie inside the game folder: its patches and its own files are not the game's. When
+    // it lies there by name, the game folder and those above it hold it, so none of them is it under another
+    // name: only the folders below the game folder are asked about.
+    const char* pszAskBelow = m_bAppInGame ? m_gameDir.c_str() : nullptr;
+    return !PathBelowFolder(m_appDir.c_str(), szCurrent, pszPath, nullptr, pszAskBelow);
 }
 
 std::vector<std::string> COriginalsStore::ReadCreated() const {

@@ -88,6 +88,11 @@ TEST(PathBelowFolder, TheSameFolderThroughALink) {
     std::string below;
     EXPECT_TRUE(PathBelowFolder((dir.Path() + "\\game").c_str(), dir.Path().c_str(), "link\\data\\a.fsh", &below));
     EXPECT_EQ(below, "data\\a.fsh");
+    // Asked only below a folder: the link is found when it lies below it, never above it.
+    const std::string game = dir.Path() + "\\game";
+    EXPECT_TRUE(PathBelowFolder(game.c_str(), dir.Path().c_str(), "link\\data\\a.fsh", nullptr, dir.Path().c_str()));
+    EXPECT_FALSE(PathBelowFolder(game.c_str(), dir.Path().c_str(), "link\\data\\a.fsh", nullptr,
+                                 (dir.Path() + "\\link").c_str()));
 }
 
 // A program folder "prog" with the patch folder prog\Teams\A, where the scripts run, and a game folder "game"
