@@ -100,8 +100,8 @@ std::string Below(const CSplitPath& path, size_t nFirst) {
 
 // Whether path lies inside folder by the names alone (the folder itself does not count).
 bool InsideByName(const CSplitPath& folder, const CSplitPath& path) {
-    bool bInside = CompareNoCase(folder.root.c_str(), path.root.c_str()) == 0 &&
-                   path.parts.size() > folder.parts.size();
+    bool bInside =
+        CompareNoCase(folder.root.c_str(), path.root.c_str()) == 0 && path.parts.size() > folder.parts.size();
     for (size_t i = 0; bInside && i < folder.parts.size(); ++i)
         bInside = CompareNoCase(folder.parts[i].c_str(), path.parts[i].c_str()) == 0;
     return bInside;

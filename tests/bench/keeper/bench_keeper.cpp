@@ -137,14 +137,16 @@ int main(int argc, char** argv) {
     // One line for each script started and none else (the log shows only errors besides): 3 installs first,
     // then 6 scripts a switch.
     if (log.m_nLines - nLinesBefore != 3 + 6 * 2 * kRounds) {
-        std::fprintf(stderr, "bench_keeper: the switches logged errors or ran other scripts than planned (run with -v)\n");
+        std::fprintf(stderr,
+                     "bench_keeper: the switches logged errors or ran other scripts than planned (run with -v)\n");
         return 1;
     }
     const double ratio = Median(with) / Median(without);
-    std::printf("later_switch_with_keeper_vs_without: ratio %.2f (goal <= %.2f%s; with the keeper %.3f s, without "
-                "%.3f s, the first switch with it %.3f s; the 6 scripts of a switch, 102 imports in place, 200 MiB FSH, 64 MiB "
-                "BIG)\n",
-                ratio, kGoal, ratio <= kGoal ? ", met" : ", FALLS SHORT", Median(with), Median(without), first);
+    std::printf(
+        "later_switch_with_keeper_vs_without: ratio %.2f (goal <= %.2f%s; with the keeper %.3f s, without "
+        "%.3f s, the first switch with it %.3f s; the 6 scripts of a switch, 102 imports in place, 200 MiB FSH, 64 MiB "
+        "BIG)\n",
+        ratio, kGoal, ratio <= kGoal ? ", met" : ", FALLS SHORT", Median(with), Median(without), first);
     RestoreOriginalFiles(app.c_str(), game.c_str(), nullptr, nullptr);
     return 0;
 }

@@ -73,8 +73,8 @@ int main(int argc, char** argv) {
     std::string recipe, literals;
     if (!ReadWhole(argv[1], &recipe) || !ReadWhole(argv[2], &literals)) return 1;
     const std::string temp = std::string(argv[3]) + ".reference.tmp";
-    HANDLE hArchive = CreateFileA(argv[3], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    HANDLE hArchive =
+        CreateFileA(argv[3], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     Output out;
     out.hFile = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (hArchive == INVALID_HANDLE_VALUE || out.hFile == INVALID_HANDLE_VALUE) return 1;

@@ -58,8 +58,8 @@ double CopySync(const Tools& tools, const std::string& archive, int round) {
 
 double CopySyncReplace(const Tools& tools, const std::string& archive, int round) {
     const std::string copy = "replace" + std::to_string(round) + ".tmp";
-    return TimeShell(InScratch(tools, "cp " + archive + " " + copy + " && sync " + copy + " && mv " + copy + " " +
-                                          archive));
+    return TimeShell(
+        InScratch(tools, "cp " + archive + " " + copy + " && sync " + copy + " && mv " + copy + " " + archive));
 }
 
 bool AllPositive(const std::vector<std::vector<double>*>& series) {
@@ -68,7 +68,9 @@ bool AllPositive(const std::vector<std::vector<double>*>& series) {
     return true;
 }
 
-const char* Verdict(bool bMet) { return bMet ? "met" : "FALLS SHORT"; }
+const char* Verdict(bool bMet) {
+    return bMet ? "met" : "FALLS SHORT";
+}
 
 // The reference under Wine rebuilds twin, which holds what archive held before our rebuild, into what our
 // rebuild made of it; its time, or -1 when it failed or its bytes differ from ours.
@@ -152,8 +154,8 @@ int main(int argc, char** argv) {
                 Median(cpFsh) / Median(pictor), Median(pictor), Median(cpFsh));
     std::printf("arcon_rebuild_256MiB_vs_cp: ratio %.2f (expected >= 0.8; arcon %.3f s, cp+sync %.3f s)\n",
                 Median(cpBig) / Median(arcon), Median(arcon), Median(cpBig));
-    for (const auto& [name, replace, ours] : {std::make_tuple("pictor", &replaceFsh, &pictor),
-                                              std::make_tuple("arcon", &replaceBig, &arcon)}) {
+    for (const auto& [name, replace, ours] :
+         {std::make_tuple("pictor", &replaceFsh, &pictor), std::make_tuple("arcon", &replaceBig, &arcon)}) {
         const double ratio = Median(*replace) / Median(*ours);
         std::printf("%s_rebuild_256MiB_vs_cp_and_replace: ratio %.2f (goal >= 0.90, %s; cp+sync+mv %.3f s)\n", name,
                     ratio, Verdict(ratio >= 0.9), Median(*replace));
@@ -173,9 +175,10 @@ int main(int argc, char** argv) {
                 Median(starts));
     for (const auto& [name, series] : {std::make_pair("pictor", &fsh), std::make_pair("arcon", &big)}) {
         const double ratio = Median(series->reference) / Median(series->ours);
-        std::printf("wine_%s_rebuild_256MiB_vs_win32_reference: ratio %.2f (goal >= 0.90, %s; ours %.3f s, the "
-                    "reference %.3f s, the same bytes)\n",
-                    name, ratio, Verdict(ratio >= 0.9), Median(series->ours), Median(series->reference));
+        std::printf(
+            "wine_%s_rebuild_256MiB_vs_win32_reference: ratio %.2f (goal >= 0.90, %s; ours %.3f s, the "
+            "reference %.3f s, the same bytes)\n",
+            name, ratio, Verdict(ratio >= 0.9), Median(series->ours), Median(series->reference));
         std::printf("wine_%s_rebuild_256MiB_vs_cp: ratio %.2f (expected >= 0.3; cp+sync %.3f s)\n", name,
                     Median(series->cp) / Median(series->ours), Median(series->cp));
     }
@@ -202,11 +205,14 @@ int main(int argc, char** argv) {
         }
         const char* pszName = bFsh ? "pictor" : "arcon";
         const double vsNative = Median(many.ours) / Median(manyNative);
-        std::printf("wine_vs_native_%s_rebuild_65536_entries: ratio %.2f (goal <= 2.00, %s; under Wine %.3f s, "
-                    "native %.3f s)\n", pszName, vsNative, Verdict(vsNative <= 2.0), Median(many.ours),
-                    Median(manyNative));
-        std::printf("wine_%s_rebuild_65536_entries_vs_win32_reference: ratio %.2f (the reference %.3f s, the same "
-                    "bytes)\n", pszName, Median(many.reference) / Median(many.ours), Median(many.reference));
+        std::printf(
+            "wine_vs_native_%s_rebuild_65536_entries: ratio %.2f (goal <= 2.00, %s; under Wine %.3f s, "
+            "native %.3f s)\n",
+            pszName, vsNative, Verdict(vsNative <= 2.0), Median(many.ours), Median(manyNative));
+        std::printf(
+            "wine_%s_rebuild_65536_entries_vs_win32_reference: ratio %.2f (the reference %.3f s, the same "
+            "bytes)\n",
+            pszName, Median(many.reference) / Median(many.ours), Median(many.reference));
         for (const std::string& name : {archive, mine, twin}) PlatDeleteFile((dir + name).c_str());
     }
     for (const char* pszName : {"small.bin", "recipe.txt", "literals.bin"}) PlatDeleteFile((dir + pszName).c_str());

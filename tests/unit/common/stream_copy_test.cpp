@@ -80,10 +80,9 @@ TEST(CopyPhaseGap, LandsEachOffsetAtItsPhase) {
         int64_t offset;
         size_t gap;
     } cases[] = {
-        {0x1000, 0, 0},       {0x1000, 16, 16},      {0x1000, 63, 63},       {0x1000, 64, 0},
-        {0x1020, 0, 32},      {0x1020, 16, 48},      {0x1020, 24, 56},       {0x1020, 32, 0},
-        {0x1020, 40, 8},      {0x1010, 0x7FFFFFE8, 24}, {0x103F, 1, 2},       {0x1001, 0, 63},
-        {0xFFFFFFF0u, 0, 16}, {0x1000, -16, 48},
+        {0x1000, 0, 0},   {0x1000, 16, 16}, {0x1000, 63, 63},     {0x1000, 64, 0},   {0x1020, 0, 32},
+        {0x1020, 16, 48}, {0x1020, 24, 56}, {0x1020, 32, 0},      {0x1020, 40, 8},   {0x1010, 0x7FFFFFE8, 24},
+        {0x103F, 1, 2},   {0x1001, 0, 63},  {0xFFFFFFF0u, 0, 16}, {0x1000, -16, 48},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.base) + " + " + std::to_string(c.offset));

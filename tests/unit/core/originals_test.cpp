@@ -277,12 +277,13 @@ TEST_F(OriginalsTest, ASecondChangeOfTheSameFileInOneScriptAsksNothingMore) {
     harness.m_engine.m_pFileGuard = &originals;
     // Three imports into one archive, two copies onto one file, and that file under a second spelling, which is
     // checked again.
-    EXPECT_TRUE(harness.RunText("Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
-                                "Pictor /i ..\\..\\..\\data\\faces.fsh cd34 pic16\r\n"
-                                "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
-                                "Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
-                                "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
-                                "COPY new.dat ..\\..\\..\\data\\.\\game.dat\r\n"));
+    EXPECT_TRUE(
+        harness.RunText("Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
+                        "Pictor /i ..\\..\\..\\data\\faces.fsh cd34 pic16\r\n"
+                        "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
+                        "Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
+                        "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
+                        "COPY new.dat ..\\..\\..\\data\\.\\game.dat\r\n"));
     PlatChangeDir(m_dir.Path().c_str());
     EXPECT_EQ(harness.m_log.m_lines, Lines{});
     // faces.fsh once, game.dat once for each spelling.
@@ -299,15 +300,17 @@ TEST_F(OriginalsTest, WhatAMoveBringsIntoTheProgramFolderMidScriptIsStillNotTheG
     std::error_code ec;
     fs::create_directory_symlink(FsPath(where.prog), FsPath(m_dir.Path() + "\\stash"), ec);
     const bool bLinks = !ec;
-    std::string script = "Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
-                         "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
-                         "MOVE ..\\..\\..\\data\\faces.fsh ..\\..\\faces.fsh\r\n"
-                         "Pictor /i ..\\..\\faces.fsh cd34 pic16\r\n"
-                         "COPY new.dat ..\\..\\mine.dat\r\n";
+    std::string script =
+        "Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
+        "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
+        "MOVE ..\\..\\..\\data\\faces.fsh ..\\..\\faces.fsh\r\n"
+        "Pictor /i ..\\..\\faces.fsh cd34 pic16\r\n"
+        "COPY new.dat ..\\..\\mine.dat\r\n";
     if (bLinks)
-        script += "MOVE ..\\..\\..\\..\\stash ..\\..\\..\\data\\link\r\n"
-                  "COPY new.dat ..\\..\\..\\data\\link\\linked.dat\r\n"
-                  "COPY new.dat ..\\..\\..\\data\\game.dat\r\n";
+        script +=
+            "MOVE ..\\..\\..\\..\\stash ..\\..\\..\\data\\link\r\n"
+            "COPY new.dat ..\\..\\..\\data\\link\\linked.dat\r\n"
+            "COPY new.dat ..\\..\\..\\data\\game.dat\r\n";
     ASSERT_TRUE(PlatChangeDir(where.patch.c_str()));
     COriginals originals(where.prog.c_str(), m_game.c_str());
     CScriptHarness harness;
