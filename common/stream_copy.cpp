@@ -12,10 +12,6 @@ char* CCopyBlock::DataFor(int64_t nOffset) {
     return m_pData.get() + CopyPhaseGap(reinterpret_cast<uintptr_t>(m_pData.get()), nOffset);
 }
 
-bool CCopyBlock::SourceStandsAt(FILE* pIn, int64_t nPos) const {
-    return pIn && pIn == m_pSource && nPos == m_nSourcePos && std::ftell(pIn) == nPos;
-}
-
 void CCopyBlock::SourceReadUpTo(FILE* pIn, int64_t nPos) {
     m_pSource = pIn;
     m_nSourcePos = nPos;

@@ -17,12 +17,12 @@ public:
     char* DataFor(int64_t nOffset);
     size_t Size() const { return kStreamCopyBlock; }
 
-    // Whether pIn stands at nPos after this block's last read from it. Wine's C library drops its read buffer
-    // at every seek, so a run of small entries read one after another would cost a seek and a fresh buffer
-    // each; a stream another call has moved since is caught by its position.
-    bool SourceStandsAt(FILE* pIn, int64_t nPos) const;
+    // Whether this block's last read from pIn left it at nPos. Wine's C library drops its read buffer at every
+    // seek, and its ftell seeks twice, so a run of small entries read one after another would cost a seek and a
+    // fresh buffer each: the block remembers instead. A caller that reads, moves or closes the stream by other
+    // means between two copies with the same block must call ForgetSource first.
+    bool SourceStandsAt(FILE* pIn, int64_t nPos) const { return pIn && pIn == m_pSource && nPos == m_nSourcePos; }
     void SourceReadUpTo(FILE* pIn, int64_t nPos);
-    // After the source was closed or read by other means.
     void ForgetSource() { m_pSource = nullptr; }
 
 private:

@@ -99,7 +99,8 @@ TEST(CopyPhaseGap, LandsEachOffsetAtItsPhase) {
 }
 
 // Ranges read one after another from one stream, the stream read elsewhere in between, a range before the last
-// one, and a second stream: each copy holds exactly its range, whether the stream stood there or not.
+// one, a second stream, and one opened and closed for one range: each copy holds exactly its range, whether the
+// stream stood there or not.
 TEST(CopyStreamRange, ReadsOnFromWhereTheLastRangeEndedOnlyWhenTheStreamStandsThere) {
     CTempDir dir;
     const std::vector<unsigned char> src = Numbered(5000);
@@ -119,8 +120,10 @@ TEST(CopyStreamRange, ReadsOnFromWhereTheLastRangeEndedOnlyWhenTheStreamStandsTh
     Copy(in, src, 0, 100);
     EXPECT_TRUE(block.SourceStandsAt(in, 100));  // the next range reads on without a seek
     Copy(in, src, 100, 300);
+    // Read by other means, as the block's callers tell it.
     char skipped[10];
     ASSERT_EQ(std::fread(skipped, 1, sizeof(skipped), in), sizeof(skipped));
+    block.ForgetSource();
     EXPECT_FALSE(block.SourceStandsAt(in, 400));
     Copy(in, src, 400, 256);
     Copy(in, src, 656, 0);
