@@ -17,6 +17,11 @@ void CCopyBlock::SourceReadUpTo(FILE* pIn, int64_t nPos) {
     m_nSourcePos = nPos;
 }
 
+namespace {
+// The largest gap read past: a seek would read the C library's buffer (4 KiB) again anyway.
+constexpr int64_t kReadPastGap = 4096;
+}  // namespace
+
 bool SeekStream(FILE* pFile, int64_t nPos) {
     return pFile && nPos >= 0 && nPos <= LONG_MAX && std::fseek(pFile, static_cast<long>(nPos), SEEK_SET) == 0;
 }
@@ -30,10 +35,14 @@ bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCo
         const int64_t nCopied = PlatCopyFileRange(pOut, pIn, nStart, nLength);
         if (nCopied >= 0) return nCopied == nLength;
     }
-    if (!block.SourceStandsAt(pIn, nStart) && !SeekStream(pIn, nStart)) return false;
-    block.ForgetSource();
     // The block's size is a whole number of phases, so every read of the range lands in phase.
     char* pData = block.DataFor(nStart);
+    // A gap of padding is read past rather than sought over: a seek costs the C library's buffer.
+    const int64_t nGap = block.SourceBehindBy(pIn, nStart);
+    const size_t nSkip = nGap >= 0 && nGap <= kReadPastGap ? static_cast<size_t>(nGap) : 0;
+    const bool bReadOn = nGap >= 0 && nGap <= kReadPastGap && std::fread(pData, 1, nSkip, pIn) == nSkip;
+    block.ForgetSource();
+    if (!bReadOn && !SeekStream(pIn, nStart)) return false;
     for (int64_t nLeft = nLength; nLeft > 0;) {
         const size_t len = nLeft < static_cast<int64_t>(block.Size()) ? static_cast<size_t>(nLeft) : block.Size();
         const size_t got = std::fread(pData, 1, len, pIn);

@@ -21,7 +21,11 @@ public:
     // seek, and its ftell seeks twice, so a run of small entries read one after another would cost a seek and a
     // fresh buffer each: the block remembers instead. A caller that reads, moves or closes the stream by other
     // means between two copies with the same block must call ForgetSource first.
-    bool SourceStandsAt(FILE* pIn, int64_t nPos) const { return pIn && pIn == m_pSource && nPos == m_nSourcePos; }
+    bool SourceStandsAt(FILE* pIn, int64_t nPos) const { return SourceBehindBy(pIn, nPos) == 0; }
+    // How far nPos lies ahead of where this block's last read left pIn; -1 when it lies behind or that is unknown.
+    int64_t SourceBehindBy(FILE* pIn, int64_t nPos) const {
+        return pIn && pIn == m_pSource && nPos >= m_nSourcePos ? nPos - m_nSourcePos : -1;
+    }
     void SourceReadUpTo(FILE* pIn, int64_t nPos);
     void ForgetSource() { m_pSource = nullptr; }
 

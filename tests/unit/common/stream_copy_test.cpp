@@ -136,6 +136,13 @@ TEST(CopyStreamRange, ReadsOnFromWhereTheLastRangeEndedOnlyWhenTheStreamStandsTh
     expected.insert(expected.end(), otherBytes.begin() + 600, otherBytes.begin() + 610);
     EXPECT_FALSE(block.SourceStandsAt(in, 1666));
     Copy(in, src, 50, 30);
+    // Gaps ahead: read past up to 4 KiB, sought over beyond.
+    Copy(in, src, 100, 20);
+    EXPECT_EQ(block.SourceBehindBy(in, 4200), 4080);
+    Copy(in, src, 4200, 10);
+    Copy(in, src, 0, 10);
+    Copy(in, src, 4990, 10);
+    EXPECT_EQ(block.SourceBehindBy(in, 80), -1);
     Copy(in, src, 80, 4920);
     std::fclose(other);
     std::fclose(in);
