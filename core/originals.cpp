@@ -48,16 +48,31 @@ bool ContainsPath(const std::vector<std::string>& paths, const std::string& path
 COriginalsStore::COriginalsStore(const char* pszAppDir, const char* pszGameDir)
     : m_appDir(WithoutFinalSeparator(pszAppDir)),
       m_gameDir(WithoutFinalSeparator(pszGameDir)),
-      m_folder(m_appDir + "\\" + kOriginalsFolder) {}
+      m_folder(m_appDir + "\\" + kOriginalsFolder),
+      m_bAppInGame(FolderInsideByName(m_gameDir.c_str(), m_appDir.c_str())) {}
+
+bool COriginalsStore::HoldsProgramFolder(const char* pszFolder) const {
+    if (!pszFolder) return false;
+    // The program folder and each folder above it, asked whether it is this one.
+    for (std::string ancestor = m_appDir; !ancestor.empty();) {
+        if (PlatSameFile(pszFolder, ancestor.c_str())) return true;
+        const size_t nFolder = FolderPartLength(ancestor.c_str());
+        if (nFolder <= 1 || ancestor[nFolder - 2] == ':') break;  // a root is left
+        ancestor.resize(nFolder - 1);
+    }
+    return false;
+}
 
 bool COriginalsStore::GameRelative(const char* pszPath, std::string* pRelative) const {
     if (!Usable()) return false;
     char szCurrent[kMaxPath * 4];
     if (!PlatGetCurrentDir(szCurrent, sizeof(szCurrent))) return false;
     if (!PathBelowFolder(m_gameDir.c_str(), szCurrent, pszPath, pRelative)) return false;
-    // The program folder may lie inside the game folder: its patches and its own files are not the game's.
-    if (PathBelowFolder(m_appDir.c_str(), szCurrent, pszPath, nullptr)) return false;
-    return true;
+    // The program folder may lie inside the game folder: its patches and its own files are not the game's. When
+    // it lies there by name, the game folder and those above it hold it, so none of them is it under another
+    // name: only the folders below the game folder are asked about.
+    const char* pszAskBelow = m_bAppInGame ? m_gameDir.c_str() : nullptr;
+    return !PathBelowFolder(m_appDir.c_str(), szCurrent, pszPath, nullptr, pszAskBelow);
 }
 
 std::vector<std::string> COriginalsStore::ReadCreated() const {
@@ -102,18 +117,34 @@ COriginals::COriginals(const char* pszAppDir, const char* pszGameDir) : m_store(
 }
 
 bool COriginals::BeforeChange(const char* pszPath) {
+    if (!pszPath) return true;
+    char szCurrent[kMaxPath * 4];
+    std::string key;
+    if (PlatGetCurrentDir(szCurrent, sizeof(szCurrent))) key = std::string(szCurrent) + '|' + pszPath;
+    // The same name from the same folder is the same place, and what is kept is kept by that place's name, so
+    // the check would say "settled" again; under Wine it costs milliseconds, and a script changes one archive
+    // many times. Other answers are asked afresh each time, as a MOVE may change them.
+    if (!key.empty() && m_settled.count(key)) return true;
+    ++m_nChecks;
+    bool bSettled = false;
+    const bool bGoOn = Check(pszPath, &bSettled);
+    if (bSettled && !key.empty()) m_settled.insert(key);
+    return bGoOn;
+}
+
+bool COriginals::Check(const char* pszPath, bool* pbSettled) {
     std::string relative;
-    if (!pszPath || PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative))
-        return true;
-    if (PlatIsDirectory(pszPath) || ContainsPath(m_created, relative)) return true;
+    if (PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative)) return true;
+    if (PlatIsDirectory(pszPath)) return true;
+    if (ContainsPath(m_created, relative)) return *pbSettled = true;
     // The list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
     if (PlatSameName(relative.c_str(), kCreatedListName)) return false;
     const std::string kept = m_store.KeptPath(relative);
     // A kept folder of that name: the game had a folder there, so a file there now is a patch's.
-    if (PlatIsDirectory(kept.c_str())) return ListCreated({relative});
-    if (PlatFileExists(kept.c_str())) return true;
-    if (PlatFileExists(pszPath)) return Keep(pszPath, relative);
-    return ListCreated({relative});
+    if (PlatIsDirectory(kept.c_str())) return *pbSettled = ListCreated({relative});
+    if (PlatFileExists(kept.c_str())) return *pbSettled = true;
+    if (PlatFileExists(pszPath)) return *pbSettled = Keep(pszPath, relative);
+    return *pbSettled = ListCreated({relative});
 }
 
 bool COriginals::BeforeMakeFolder(const char* pszPath) {

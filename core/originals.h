@@ -7,6 +7,7 @@
 // patches created and then puts the kept folders and files back (core/originals_put_back.cpp).
 #pragma once
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/log_list.h"
@@ -35,6 +36,8 @@ public:
     // The path below the game folder of a file that a command names (relative to the current directory);
     // false for a file outside it, or inside the program folder (the patches and our own files).
     bool GameRelative(const char* pszPath, std::string* pRelative) const;
+    // Whether the folder is the program folder or one that holds it, under any name (a link too).
+    bool HoldsProgramFolder(const char* pszFolder) const;
 
     // The listed files, as read from the list (an unreadable or missing list holds none).
     std::vector<std::string> ReadCreated() const;
@@ -49,6 +52,8 @@ private:
     std::string m_appDir;
     std::string m_gameDir;
     std::string m_folder;
+    // The program folder lies inside the game folder by name (its usual place).
+    bool m_bAppInGame;
 };
 
 // An existing file, not a folder.
@@ -87,7 +92,12 @@ public:
     // runner calls this after each script (and the destructor does).
     void Settle();
 
+    // How many changes were answered by looking at the files rather than from the answers already given.
+    int CheckCount() const { return m_nChecks; }
+
 private:
+    // BeforeChange's answer, asked of the files; *pbSettled when the file is the game's and kept or listed.
+    bool Check(const char* pszPath, bool* pbSettled);
     bool Keep(const char* pszPath, const std::string& relative);
     // Lists the lines (files, or folders ending with '\') that are not listed yet, in one write.
     bool ListCreated(const std::vector<std::string>& lines);
@@ -97,6 +107,10 @@ private:
     COriginalsStore m_store;
     std::vector<std::string> m_created;
     std::vector<std::string> m_pending;  // listed, their command not yet known to have made them
+    // The game's files settled in this script (kept, kept before, or listed), by the current folder and the
+    // name as the command wrote it: a later change of one has nothing more to keep.
+    std::unordered_set<std::string> m_settled;
+    int m_nChecks = 0;
 };
 
 // What a restore puts back and removes, and what it could not.

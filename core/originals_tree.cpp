@@ -14,6 +14,8 @@ bool COriginals::BeforeFolderMove(const char* pszFrom, const char* pszTo) {
     const bool bFromGame = !IsDeviceName(pszFrom) && m_store.GameRelative(pszFrom, &fromRelative);
     const bool bToGame = !IsDeviceName(pszTo) && m_store.GameRelative(pszTo, &toRelative);
     if (!bFromGame && !bToGame) return true;
+    // The program folder (or a link to it) moved: what it holds is ours, never the game's nor a patch's.
+    if (m_store.HoldsProgramFolder(pszFrom)) return true;
     // The file that the folder is to replace.
     if (bToGame && IsFile(pszTo) && !BeforeChange(pszTo)) return false;
     std::vector<std::string> created;
@@ -39,8 +41,8 @@ bool COriginals::KeepTree(const std::string& from, const std::string* pFromRelat
     for (const PlatFoundFile& entry : found) {
         const std::string name = below.empty() ? entry.szName : below + "\\" + entry.szName;
         if (entry.bDirectory) {
-            // The program folder, when it lies below: its files are not the game's, and Originals is among them.
-            if (pFromRelative && !m_store.GameRelative((from + "\\" + name).c_str(), nullptr)) continue;
+            // The program folder, when it lies below: its files are ours, and Originals is among them.
+            if (m_store.HoldsProgramFolder((from + "\\" + name).c_str())) continue;
             if (pToRelative) created.push_back(*pToRelative + "\\" + name + kFolderMark);
             if (!KeepTree(from, pFromRelative, pToRelative, name, created)) return false;
             continue;
