@@ -14,10 +14,10 @@ bool COriginals::BeforeFolderMove(const char* pszFrom, const char* pszTo) {
     const bool bFromGame = !IsDeviceName(pszFrom) && m_store.GameRelative(pszFrom, &fromRelative);
     const bool bToGame = !IsDeviceName(pszTo) && m_store.GameRelative(pszTo, &toRelative);
     if (!bFromGame && !bToGame) return true;
-    // The program folder (or a link to it) moved: what it holds is ours, never the game's nor a patch's.
-    if (m_store.HoldsProgramFolder(pszFrom)) return true;
     // The file that the folder is to replace.
     if (bToGame && IsFile(pszTo) && !BeforeChange(pszTo)) return false;
+    // The program folder (or a link to it) moved: what it holds is ours, never the game's nor a patch's.
+    if (m_store.HoldsProgramFolder(pszFrom)) return true;
     std::vector<std::string> created;
     if (bToGame) created.push_back(toRelative + kFolderMark);
     if (!KeepTree(pszFrom, bFromGame ? &fromRelative : nullptr, bToGame ? &toRelative : nullptr, "", created))
