@@ -56,6 +56,9 @@ public:
 
     // Interpreter core.
     bool Run();
+    // The loaded script's next line from nPos, copied into a zero-filled LINE_MAX buffer; bTooLong for a line
+    // the buffer cannot hold whole (its first 1023 characters are given). False after the last line.
+    bool ReadLine(size_t& nPos, char* pszLine, bool& bTooLong) const;
     void ExecuteLine(char** ppszTokens, int32_t nTokens, const char* pszLine);
     void Log(const char* pszText);
     void CmdIf(char** ppszTokens, int32_t nTokens, const char* pszLine);
@@ -76,6 +79,8 @@ public:
     // Asks the guard, if one is installed, before a command touches the file; false (with a line) when the
     // command must leave it alone. bMayCreate: the command may create the file where none is.
     bool GuardChange(const char* pszPath, bool bMayCreate);
+    // REM [OPTION="name"]: the block that follows runs when the option is on (GLOBAL: always).
+    void SwitchOptionBlock(const char* pszTag);
 
     int32_t m_nTokens;
     char* m_apszTokens[MAX_TOKENS];
@@ -99,5 +104,4 @@ public:
 
 private:
     void ReadMenuLine();
-    void SwitchOptionBlock(const char* pszTag);
 };
