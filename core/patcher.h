@@ -103,13 +103,18 @@ private:
                        bool bByHand);
     void InstallNextNames(const CMatchNames& next);
     void RunExternal(const char* pszScript, const CRunOptions& options);
-    void ResolveName(char* pszName, bool bDivision) const;
     void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen);
 
     std::atomic<bool> m_bSwitching;
     // The external interpreter reports the scripts it skipped after a stop once per switch.
     bool m_bSkipReported;
 };
+
+// The slot of the newest save game of the game folder (the lowest of equal times), -1 when there is none.
+int FindNewestSlotIn(const char* pszGameDir);
+// The three names of the slot's record in the game folder's user file; all empty, and false, when the file cannot
+// be opened.
+bool ReadSlotNamesIn(const char* pszGameDir, int nSlot, CMatchNames& names);
 
 // The main window's core object, for the worker threads; not owned.
 extern CPatcher* g_pPatcher;

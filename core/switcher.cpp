@@ -7,6 +7,7 @@
 #include "core/patch_folder.h"
 #include "core/patcher.h"
 #include "core/switch_guard.h"
+#include "core/switch_plan.h"
 #include "lang/lang.h"
 #include "platform/file_time.h"
 #include "platform/process.h"
@@ -14,11 +15,6 @@
 namespace {
 constexpr int kNameChars = 19;
 constexpr int kPauseBeforeSoundMs = 250;
-
-void StripFinalFullStop(char* pszName) {
-    const size_t nLen = std::strlen(pszName);
-    if (nLen > 0 && pszName[nLen - 1] == '.') pszName[nLen - 1] = '\0';
-}
 }  // namespace
 
 bool HasPatchToRemove(const CInstalledNames& names) {
@@ -27,13 +23,12 @@ bool HasPatchToRemove(const CInstalledNames& names) {
     return false;
 }
 
-int CPatcher::FindNewestSlot() const {
-    if (!m_pSettings) return -1;
+int FindNewestSlotIn(const char* pszGameDir) {
     int64_t nNewest = 0;
     int nSlot = -1;
     for (int i = 0; i < kSaveSlots; ++i) {
         char szPath[kLineSize];
-        std::snprintf(szPath, sizeof(szPath), "%s\\user\\game00%.2d.01", m_pSettings->m_szGameDir, i);
+        std::snprintf(szPath, sizeof(szPath), "%s\\user\\game00%.2d.01", pszGameDir, i);
         int64_t nTime;
         // Strictly newer only, so that of equal times the lowest slot wins.
         if (PlatGetFileTime(szPath, &nTime) && nTime > nNewest) {
@@ -42,6 +37,10 @@ int CPatcher::FindNewestSlot() const {
         }
     }
     return nSlot;
+}
+
+int CPatcher::FindNewestSlot() const {
+    return m_pSettings ? FindNewestSlotIn(m_pSettings->m_szGameDir) : -1;
 }
 
 void CPatcher::ReadTeamName(FILE* pFile, char* pszName) {
@@ -53,18 +52,6 @@ void CPatcher::ReadTeamName(FILE* pFile, char* pszName) {
     }
     size_t nLen = std::strlen(pszName);
     while (nLen > 0 && pszName[nLen - 1] == ' ') pszName[--nLen] = '\0';
-}
-
-void CPatcher::ResolveName(char* pszName, bool bDivision) const {
-    char szFolder[kMaxPath];
-    if (*pszName && FormPatchFolder(m_pSettings->m_szAppDir, pszName, bDivision, szFolder) &&
-        PlatChangeDir(szFolder))
-        return;
-    const bool bHadName = *pszName != '\0';
-    pszName[0] = '\0';
-    if (bHadName && FormPatchFolder(m_pSettings->m_szAppDir, kNeutralName, bDivision, szFolder) &&
-        PlatChangeDir(szFolder))
-        SafeCopy(pszName, kMatchNameSize, kNeutralName);
 }
 
 void CPatcher::RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen) {
@@ -90,19 +77,25 @@ void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszD
     EnterProgramFolder(m_pSettings->m_szAppDir);
 }
 
-bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
+bool ReadSlotNamesIn(const char* pszGameDir, int nSlot, CMatchNames& names) {
     names = CMatchNames{};
-    if (!m_pSettings || nSlot < 0 || nSlot >= kSaveSlots) return false;
+    if (nSlot < 0 || nSlot >= kSaveSlots) return false;
     char szUserFile[kLineSize];
-    std::snprintf(szUserFile, sizeof(szUserFile), "%s\\user\\Fifa01", m_pSettings->m_szGameDir);
+    std::snprintf(szUserFile, sizeof(szUserFile), "%s\\user\\Fifa01", pszGameDir);
     FILE* pFile = PlatOpenFile(szUserFile, "rb");
     if (!pFile) return false;
     const long nRecord = nSlot * kUserRecordSize;
-    if (std::fseek(pFile, nRecord + kHomeNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szHome);
-    if (std::fseek(pFile, nRecord + kAwayNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szAway);
-    if (std::fseek(pFile, nRecord + kDivisionNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szDivision);
+    if (std::fseek(pFile, nRecord + kHomeNameOffset, SEEK_SET) == 0) CPatcher::ReadTeamName(pFile, names.m_szHome);
+    if (std::fseek(pFile, nRecord + kAwayNameOffset, SEEK_SET) == 0) CPatcher::ReadTeamName(pFile, names.m_szAway);
+    if (std::fseek(pFile, nRecord + kDivisionNameOffset, SEEK_SET) == 0)
+        CPatcher::ReadTeamName(pFile, names.m_szDivision);
     std::fclose(pFile);
     return true;
+}
+
+bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
+    names = CMatchNames{};
+    return m_pSettings && ReadSlotNamesIn(m_pSettings->m_szGameDir, nSlot, names);
 }
 
 int CPatcher::FormNewestSlotLine(char* pszLine, size_t nSize) const {
@@ -124,38 +117,26 @@ bool CPatcher::TakeNextNames(CMatchNames& next, const char* pszHome, const char*
         Log(szLine);
         if (!ReadSlotNames(nSlot, next)) return false;
     }
-    // Each name loses a final full stop; one without a patch folder falls back to the neutral one.
-    for (char* pszName : {next.m_szHome, next.m_szAway, next.m_szDivision}) StripFinalFullStop(pszName);
-    ResolveName(next.m_szHome, false);
-    ResolveName(next.m_szAway, false);
-    ResolveName(next.m_szDivision, true);
+    ResolveMatchNames(m_pSettings->m_szAppDir, next, PlatChangeDir);
     return true;
 }
 
 void CPatcher::InstallNextNames(const CMatchNames& next) {
     CSettings& settings = *m_pSettings;
-    const bool bHome = CompareNoCase(next.m_szHome, settings.m_szHome) != 0;
-    bool bAway = CompareNoCase(next.m_szAway, settings.m_szAway) != 0;
-    const bool bDivision = CompareNoCase(next.m_szDivision, settings.m_szDivision) != 0;
-    // A new division brings its own away patch, so the away team is installed again after it.
-    if (bDivision) bAway = true;
-    if (!bHome && !bAway && !bDivision) return;
-
-    if (bAway) RunPatchScript("cleanup-a.bat", settings.m_szAway, false, 1);
-    RunPatchScript("cleanup-h.bat", settings.m_szHome, false, 1);
-    if (bDivision) {
-        RunPatchScript("cleanup.bat", settings.m_szDivision, true, 2);
-        RunPatchScript("install.bat", next.m_szDivision, true, 2);
-        settings.SetInstalledNames(nullptr, nullptr, next.m_szDivision);
-        if (settings.m_pDivisionLabel) settings.m_pDivisionLabel->SetText(settings.m_szDivision);
-    }
-    RunPatchScript("install-h.bat", next.m_szHome, false, 1);
-    settings.SetInstalledNames(next.m_szHome, nullptr, nullptr);
-    if (settings.m_pHomeLabel) settings.m_pHomeLabel->SetText(settings.m_szHome);
-    if (bAway) {
-        RunPatchScript("install-a.bat", next.m_szAway, false, 1);
-        settings.SetInstalledNames(nullptr, next.m_szAway, nullptr);
-        if (settings.m_pAwayLabel) settings.m_pAwayLabel->SetText(settings.m_szAway);
+    const std::vector<CSwitchStep> steps = PlanSwitch(settings.GetInstalledNames(), next);
+    if (steps.empty()) return;
+    for (const CSwitchStep& step : steps) {
+        RunPatchScript(step.pszScript, step.szName, step.bDivision, step.nMinLen);
+        if (step.record == SwitchRecord::Division) {
+            settings.SetInstalledNames(nullptr, nullptr, step.szName);
+            if (settings.m_pDivisionLabel) settings.m_pDivisionLabel->SetText(settings.m_szDivision);
+        } else if (step.record == SwitchRecord::Home) {
+            settings.SetInstalledNames(step.szName, nullptr, nullptr);
+            if (settings.m_pHomeLabel) settings.m_pHomeLabel->SetText(settings.m_szHome);
+        } else if (step.record == SwitchRecord::Away) {
+            settings.SetInstalledNames(nullptr, step.szName, nullptr);
+            if (settings.m_pAwayLabel) settings.m_pAwayLabel->SetText(settings.m_szAway);
+        }
     }
 
     if (settings.m_pCleanupButton) settings.m_pCleanupButton->Enable(HasPatchToRemove(settings.GetInstalledNames()));
