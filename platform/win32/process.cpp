@@ -28,6 +28,19 @@ PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const ch
     return new PlatProcess{info.hProcess};
 }
 
+bool PlatCanStart(const char* pszFile, const char* pszFolder) {
+    if (!pszFile || !*pszFile) return false;
+    char szFound[MAX_PATH];
+    char* pszPart = nullptr;
+    // The shell looks in the current folder first, then on the search path; a name without extension is a
+    // program by one of the extensions a command prompt tries.
+    for (const char* pszExtension : {static_cast<const char*>(nullptr), ".exe", ".com", ".bat", ".cmd"}) {
+        if (pszFolder && SearchPathA(pszFolder, pszFile, pszExtension, MAX_PATH, szFound, &pszPart) > 0) return true;
+        if (SearchPathA(nullptr, pszFile, pszExtension, MAX_PATH, szFound, &pszPart) > 0) return true;
+    }
+    return false;
+}
+
 uint32_t PlatGetExitCode(PlatProcess* pProcess) {
     DWORD nExitCode = 0;
     if (!pProcess || !pProcess->hProcess || !GetExitCodeProcess(pProcess->hProcess, &nExitCode)) return 0;
