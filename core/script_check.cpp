@@ -131,10 +131,12 @@ bool CScriptCheck::CheckDestination(const char* pszDestination) {
 void CScriptCheck::CheckCopy(char** ppszTokens, int32_t nTokens) {
     if (nTokens < 3) return;
     const char* pszDestination = ppszTokens[nTokens - 1];
+    int nSources = 0;
     int nFound = 0;
     CFileContent content;
     for (int32_t i = 1; i < nTokens - 1; ++i) {
         if (ppszTokens[i][0] == '/') continue;
+        ++nSources;
         const char* pszName = ppszTokens[i][0] == '+' ? ppszTokens[i] + 1 : ppszTokens[i];
         const std::string source = Resolve(pszName);
         if (!m_model.IsFile(source)) {
@@ -143,6 +145,8 @@ void CScriptCheck::CheckCopy(char** ppszTokens, int32_t nTokens) {
         }
         if (nFound++ == 0) content = m_model.ContentOf(source);
     }
+    // Only switches before the destination: the line copies nothing at all.
+    if (nSources == 0) Find(FindingKind::NoForm, std::string());
     if (nFound == 0 || !CheckDestination(pszDestination)) return;
     // Files joined into one hold what the check cannot know.
     if (nFound > 1) content = CFileContent{};
