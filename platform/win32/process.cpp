@@ -5,6 +5,8 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <initializer_list>
+
 #include "platform/win32/process_handle.h"
 
 PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const char* pszWorkDir, int nShowMode) {
