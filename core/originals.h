@@ -2,13 +2,13 @@
 // built-in interpreter changes, replaces or removes a file inside the game folder, the file is copied once to
 // "Originals\<its path below the game folder>" in the program folder; a file that a patch creates where none
 // was is listed in "Originals\Created by patches.lst". A restore puts the kept files back and removes the
-// listed ones (core/originals_restore.cpp).
+// listed ones (core/originals_put_back.cpp).
 #pragma once
 #include <string>
 #include <vector>
 
 #include "common/log_list.h"
-#include "script/file_guard.h"
+#include "script/engine_guard.h"
 
 constexpr const char* kOriginalsFolder = "Originals";
 // One path below the game folder a line, '\' between folders.

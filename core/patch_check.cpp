@@ -9,11 +9,11 @@
 #include "common/text.h"
 #include "core/check_path.h"
 #include "core/check_report.h"
+#include "core/patch_folder.h"
 #include "core/script_check.h"
 #include "core/team_choices.h"
 #include "lang/lang.h"
 #include "platform/files.h"
-#include "platform/find_files.h"
 
 namespace {
 
@@ -31,27 +31,21 @@ struct CPatchFolder {
     bool bNameTooLong;
 };
 
-// The team folders of "Teams" and the division folders "_<name>", each group in the order of their names.
+// The team folders, then the division folders, each group in the order of their names; a folder whose name the
+// game cannot store is listed to be named, not checked.
 std::vector<CPatchFolder> ListPatchFolders(const std::string& appDir) {
+    const CTeamFolders listed = ListTeamFolders(appDir.c_str());
     std::vector<CPatchFolder> folders;
-    const std::string teams = ResolvePath(appDir, kTeamsFolderName);
     for (bool bDivision : {false, true}) {
-        std::vector<PlatFoundFile> found;
-        const std::string pattern = bDivision ? ResolvePath(appDir, "_*") : ResolvePath(teams, "*");
-        PlatFindFiles(pattern.c_str(), found);
         std::vector<CPatchFolder> group;
-        for (const PlatFoundFile& file : found) {
-            if (!file.bDirectory) continue;
-            const FolderChoice choice =
-                bDivision ? ClassifyDivisionFolder(file.szName) : ClassifyTeamFolder(file.szName);
-            if (choice == FolderChoice::NotAPatch) continue;
-            CPatchFolder folder;
-            folder.name = bDivision ? std::string(file.szName) : std::string(kTeamsFolderName) + "\\" + file.szName;
-            folder.path = ResolvePath(bDivision ? appDir : teams, file.szName);
-            folder.bDivision = bDivision;
-            folder.bNameTooLong = choice == FolderChoice::NameTooLong;
-            group.push_back(folder);
+        for (const std::string& name : bDivision ? listed.m_divisions : listed.m_teams) {
+            char szFolder[kMaxPath];
+            if (!FormPatchFolder(appDir.c_str(), name.c_str(), bDivision, szFolder)) continue;
+            const std::string shown = bDivision ? "_" + name : std::string(kTeamsFolderName) + "\\" + name;
+            group.push_back({shown, ResolvePath(appDir, szFolder), bDivision, false});
         }
+        for (const std::string& shown : listed.m_tooLong)
+            if ((shown[0] == '_') == bDivision) group.push_back({shown, std::string(), bDivision, true});
         std::sort(group.begin(), group.end(), [](const CPatchFolder& a, const CPatchFolder& b) {
             return CompareNoCase(a.name.c_str(), b.name.c_str()) < 0;
         });

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,7 @@ CCheckFixture::CCheckFixture() {
     WriteFileBytes(m_game + "/data/kits.fsh", Bytes(Fsh({"ab12", "cd34", "gk01"})));
     BigFixture crests;
     crests.Add("crest1.fsh", PatternBytes(40, 1)).Add("crest2.fsh", PatternBytes(40, 2));
-    WriteBigFixture(m_game + "/data/crests.big", crests);
+    EXPECT_TRUE(WriteBigFixture(m_game + "/data/crests.big", crests));
     // A packed FSH as the game ships some: the compression's two signature bytes, then packed data.
     WriteFileBytes(m_game + "/data/packed.fsh", {0x10, 0xFB, 0x00, 0x20, 0x53, 0x48, 0x50, 0x49});
     WriteFileText(m_game + "/data/notes.big", "not an archive at all");

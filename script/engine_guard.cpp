@@ -1,0 +1,25 @@
+// engine_guard.cpp: the engine's side of the guard: one line and a refusal when the original cannot be kept.
+#include "script/engine_guard.h"
+
+#include <cstdio>
+
+#include "common/text.h"
+#include "lang/lang.h"
+#include "platform/files.h"
+#include "script/script_engine.h"
+
+bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
+    if (!m_pFileGuard || !pszPath) return true;
+    // A command that only changes or removes what is there has nothing to keep where nothing is.
+    if (!bMayCreate && !PlatFileExists(pszPath)) return true;
+    if (m_pFileGuard->BeforeChange(pszPath)) return true;
+    char szLine[kLineSize];
+    std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorKeepOriginal, pszPath);
+    Log(szLine);
+    return false;
+}
+
+bool CEngineOutputGuard::BeforeChange(const char* pszPath) {
+    // An export creates its file where none is, or replaces the one that is there.
+    return m_engine.GuardChange(pszPath, true);
+}
