@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "core/script_check.h"
+#include "script/script_check.h"
 
 // One finding as one log line: where (patch folder, script, line number and the line as written), then what is
 // wrong in plain words and the name it is about, and the IF EXIST test the line depends on.

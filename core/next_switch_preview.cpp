@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/text.h"
-#include "core/check_path.h"
+#include "script/check_path.h"
 #include "core/patch_check.h"
 #include "core/patch_folder.h"
 #include "core/switch_plan.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/text.h"
-#include "core/check_path.h"
+#include "script/check_path.h"
 #include "core/check_report.h"
 #include "core/patch_folder.h"
-#include "core/script_check.h"
+#include "script/script_check.h"
 #include "core/team_choices.h"
 #include "lang/lang.h"
 #include "platform/files.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/text.h"
-#include "core/check_path.h"
+#include "script/check_path.h"
 #include "core/patch_check.h"
 #include "core/settings.h"
 #include "platform/files.h"

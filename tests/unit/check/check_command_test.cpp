@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/check_path.h"
+#include "script/check_path.h"
 #include "kickora_check/check_run.h"
 #include "lang/lang.h"
 #include "tests/support/core_recorders.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/check_model.h"
+#include "script/check_model.h"
 #include "script/script_engine.h"
 
-// What is wrong with a line, as the report says it (core/check_report.cpp gives the words).
+// What is wrong with a line; the patch check's report (core/check_report.cpp) gives the words.
 enum class FindingKind {
     LineTooLong,
     SourceMissing,        // COPY, MOVE, Arcon /i: no file of that name (or pattern)

@@ -1,5 +1,5 @@
 // check_model.cpp: the model of the files a check follows, and the archive directories it reads.
-#include "core/check_model.h"
+#include "script/check_model.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "big/big_file.h"
 #include "common/text.h"
-#include "core/check_path.h"
+#include "script/check_path.h"
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "platform/find_files.h"

@@ -1,11 +1,11 @@
 // script_check.cpp: the lines of one script, checked as the interpreter would run them.
-#include "core/script_check.h"
+#include "script/script_check.h"
 
 #include <cstring>
 
 #include "common/path.h"
 #include "common/text.h"
-#include "core/check_path.h"
+#include "script/check_path.h"
 #include "big/big_file.h"
 #include "fsh/fsh_file.h"
 #include "platform/process.h"

@@ -1,5 +1,5 @@
 // check_path.cpp: resolving script paths by their text alone.
-#include "core/check_path.h"
+#include "script/check_path.h"
 
 #include <cctype>
 #include <cstring>
