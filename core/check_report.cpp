@@ -40,13 +40,13 @@ std::string FormatFinding(const std::string& patch, const CFinding& finding) {
     std::string text = patch;
     if (!finding.script.empty()) text += "\\" + finding.script;
     if (finding.nLine > 0) text += std::string(", ") + lang.m_pszCheckLine + " " + std::to_string(finding.nLine);
-    text += ": ";
-    if (finding.nLine > 0) text += finding.line + " -- ";
-    text += Message(lang, finding.kind);
+    // What is wrong comes first: the log list is narrow, and the line itself may be long.
+    text += std::string(": ") + Message(lang, finding.kind);
     if (!finding.detail.empty()) text += " " + finding.detail;
     if (!finding.condition.empty())
         text += " (IF EXIST " + finding.condition + " " +
                 (finding.bConditionTrue ? lang.m_pszCheckIfExists : lang.m_pszCheckIfMissing) + ")";
+    if (finding.nLine > 0) text += " -- " + finding.line;
     return text;
 }
 

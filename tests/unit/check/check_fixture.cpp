@@ -176,45 +176,50 @@ std::vector<std::string> CCheckFixture::ExpectedFindings() const {
     const std::string kits = kKits;
     const std::string crests = kCrests;
     const std::string data = kData;
+    // A finding on the first line of a script: where, what is wrong, then the line.
+    auto at = [](const std::string& script, const std::string& what, const std::string& line) {
+        return script + ", line 1: " + what + " -- " + line;
+    };
     return {
         "Teams\\No Cleanup\\install-h.bat: no cleanup script, so the patch can never be taken out: cleanup-h.bat",
         "Teams\\No Install\\cleanup-a.bat: a cleanup script without its install script: install-a.bat",
-        "Teams\\Copy Source\\install-h.bat, line 1: COPY missing.fsh kits.tmp -- no such file: missing.fsh",
-        "Teams\\Copy Switches\\install-h.bat, line 1: COPY /B /Y kit.fsh -- no form of the command matches the line",
-        "Teams\\Copy Folder\\install-h.bat, line 1: COPY kit.fsh nofolder\\kit.fsh -- the folder of the destination "
-        "does not exist: nofolder\\kit.fsh",
-        "Teams\\Copy Onto Folder\\install-h.bat, line 1: COPY kit.fsh sub -- the destination is a folder, not a file: sub",
-        "Teams\\Move Source\\install-a.bat, line 1: REN nothere.fsh there.fsh -- no such file: nothere.fsh",
-        "Teams\\Change Folder\\install-h.bat, line 1: CD nosub -- no such folder: nosub",
-        "Teams\\Delete Missing\\cleanup-h.bat, line 1: DEL never.bak -- no such file to delete: never.bak",
-        "Teams\\No Archive\\install-h.bat, line 1: Pictor /i " + data + "none.fsh ab12 kit.fsh -- no such archive: " +
-            data + "none.fsh",
-        "Teams\\Packed\\install-h.bat, line 1: Pictor /e " + data +
-            "packed.fsh ab12 x.fsh -- the archive is compressed and cannot be opened: " + data + "packed.fsh",
-        "Teams\\Other Kind\\install-h.bat, line 1: Pictor /e " + crests +
-            " ab12 x.fsh -- the archive is of the other kind (FSH or BIG): " + crests,
-        "Teams\\Not Archive\\install-h.bat, line 1: Arcon /e " + data + "notes.big x.dat -- not a valid archive: " + data +
-            "notes.big",
-        "Teams\\No Pictures\\install-h.bat, line 1: Pictor /i " + kits +
-            " * nopics\\*.fsh -- no picture file matches: nopics\\*.fsh",
-        "Teams\\No Picture Id\\install-h.bat, line 1: Pictor /e " + kits + " zz99 out.fsh -- the archive has no picture zz99",
-        "Teams\\Copy Source Id\\install-h.bat, line 1: Pictor /c " + kits +
-            " ab12 donor.fsh qq11 -- the archive has no picture qq11",
-        "Teams\\No Entry\\install-h.bat, line 1: Arcon /e " + crests +
-            " nothing.dat -- the archive has no entry matching nothing.dat",
-        "Teams\\No Form\\install-h.bat, line 1: Pictor /x " + kits + " ab12 -- no form of the command matches the line",
-        "Teams\\No Form\\cleanup-h.bat, line 1: Arcon /e " + crests + " -- no form of the command matches the line",
-        "Teams\\No Program\\install-h.bat, line 1: no-such-program-here /s -- program not found: no-such-program-here",
-        "Teams\\Picture Stays\\install-h.bat, line 1: Pictor /i " + kits +
-            " ab12 ab12.fsh -- the cleanup script never writes this picture back: ab12 (" + kits + ")",
-        "Teams\\File Stays\\install-a.bat, line 1: COPY ball.dat " + data +
-            "ball.dat -- the cleanup script never writes this game file back: " + data + "ball.dat",
-        "Teams\\Entry Stays\\install-h.bat, line 1: Arcon /is " + crests +
-            " crest.fsh crest9.fsh -- the cleanup script never writes this entry back: crest9.fsh (" + crests + ")",
-        "Teams\\If Branch\\install-h.bat, line 1: IF EXIST kit.fsh COPY missing2.fsh out.fsh -- no such file: missing2.fsh "
-        "(IF EXIST kit.fsh exists now)",
-        "Teams\\Long Line\\install-h.bat, line 1: ECHO " + std::string(1018, 'x') +
-            " -- the line is over 1023 characters long and does not run",
+        at("Teams\\Copy Source\\install-h.bat", "no such file: missing.fsh", "COPY missing.fsh kits.tmp"),
+        at("Teams\\Copy Switches\\install-h.bat", "no form of the command matches the line", "COPY /B /Y kit.fsh"),
+        at("Teams\\Copy Folder\\install-h.bat", "the folder of the destination does not exist: nofolder\\kit.fsh",
+           "COPY kit.fsh nofolder\\kit.fsh"),
+        at("Teams\\Copy Onto Folder\\install-h.bat", "the destination is a folder, not a file: sub", "COPY kit.fsh sub"),
+        at("Teams\\Move Source\\install-a.bat", "no such file: nothere.fsh", "REN nothere.fsh there.fsh"),
+        at("Teams\\Change Folder\\install-h.bat", "no such folder: nosub", "CD nosub"),
+        at("Teams\\Delete Missing\\cleanup-h.bat", "no such file to delete: never.bak", "DEL never.bak"),
+        at("Teams\\No Archive\\install-h.bat", "no such archive: " + data + "none.fsh",
+           "Pictor /i " + data + "none.fsh ab12 kit.fsh"),
+        at("Teams\\Packed\\install-h.bat", "the archive is compressed and cannot be opened: " + data + "packed.fsh",
+           "Pictor /e " + data + "packed.fsh ab12 x.fsh"),
+        at("Teams\\Other Kind\\install-h.bat", "the archive is of the other kind (FSH or BIG): " + crests,
+           "Pictor /e " + crests + " ab12 x.fsh"),
+        at("Teams\\Not Archive\\install-h.bat", "not a valid archive: " + data + "notes.big",
+           "Arcon /e " + data + "notes.big x.dat"),
+        at("Teams\\No Pictures\\install-h.bat", "no picture file matches: nopics\\*.fsh",
+           "Pictor /i " + kits + " * nopics\\*.fsh"),
+        at("Teams\\No Picture Id\\install-h.bat", "the archive has no picture zz99", "Pictor /e " + kits + " zz99 out.fsh"),
+        at("Teams\\Copy Source Id\\install-h.bat", "the archive has no picture qq11",
+           "Pictor /c " + kits + " ab12 donor.fsh qq11"),
+        at("Teams\\No Entry\\install-h.bat", "the archive has no entry matching nothing.dat",
+           "Arcon /e " + crests + " nothing.dat"),
+        at("Teams\\No Form\\install-h.bat", "no form of the command matches the line", "Pictor /x " + kits + " ab12"),
+        at("Teams\\No Form\\cleanup-h.bat", "no form of the command matches the line", "Arcon /e " + crests),
+        at("Teams\\No Program\\install-h.bat", "program not found: no-such-program-here", "no-such-program-here /s"),
+        at("Teams\\Picture Stays\\install-h.bat", "the cleanup script never writes this picture back: ab12 (" + kits + ")",
+           "Pictor /i " + kits + " ab12 ab12.fsh"),
+        at("Teams\\File Stays\\install-a.bat", "the cleanup script never writes this game file back: " + data + "ball.dat",
+           "COPY ball.dat " + data + "ball.dat"),
+        at("Teams\\Entry Stays\\install-h.bat",
+           "the cleanup script never writes this entry back: crest9.fsh (" + crests + ")",
+           "Arcon /is " + crests + " crest.fsh crest9.fsh"),
+        at("Teams\\If Branch\\install-h.bat", "no such file: missing2.fsh (IF EXIST kit.fsh exists now)",
+           "IF EXIST kit.fsh COPY missing2.fsh out.fsh"),
+        at("Teams\\Long Line\\install-h.bat", "the line is over 1023 characters long and does not run",
+           "ECHO " + std::string(1018, 'x')),
         "Teams\\Twenty Characters XY: not checked: the game stores 19 characters at most, so this folder is never used",
     };
 }
