@@ -44,7 +44,7 @@ std::string FormatFinding(const std::string& patch, const CFinding& finding) {
     text += std::string(": ") + Message(lang, finding.kind);
     if (!finding.detail.empty()) text += " " + finding.detail;
     if (!finding.condition.empty())
-        text += " (IF EXIST " + finding.condition + " " +
+        text += " (" + finding.condition + ", " +
                 (finding.bConditionTrue ? lang.m_pszCheckIfExists : lang.m_pszCheckIfMissing) + ")";
     if (finding.nLine > 0) text += " -- " + finding.line;
     return text;

@@ -78,7 +78,8 @@ void FindWhatStays(const CCheckSetup& setup, const CScriptCheckResult& install, 
     }
     std::set<std::string> reported;
     for (const CChange& change : install.changes) {
-        if (!IsGameFile(setup, change.path)) continue;
+        // A copy of a game file as it is (the original kept for the cleanup) brings nothing of the patch.
+        if (!IsGameFile(setup, change.path) || (!change.copyOf.empty() && IsGameFile(setup, change.copyOf))) continue;
         const std::string key = PathKey(change.path);
         const bool bWritten = change.name.empty() ? wholeFiles.count(key) > 0
                                                   : names.count(key + '\n' + change.name) > 0 ||

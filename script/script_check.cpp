@@ -47,8 +47,9 @@ void CScriptCheck::Find(FindingKind kind, const std::string& detail) {
 }
 
 void CScriptCheck::Changed(FindingKind kindIfStays, const std::string& path, const char* pszWritten,
-                           const std::string& name) {
-    CChange change{kindIfStays, path, Folded(name), pszWritten, m_script, m_nLine, m_line};
+                           const std::string& name, const CFileContent* pContent) {
+    CChange change{kindIfStays, path, Folded(name), pszWritten, m_script, m_nLine, m_line, std::string()};
+    if (pContent && pContent->added.empty()) change.copyOf = pContent->realPath;
     m_pResult->changes.push_back(change);
 }
 
@@ -152,7 +153,7 @@ void CScriptCheck::CheckCopy(char** ppszTokens, int32_t nTokens) {
     if (nFound > 1) content = CFileContent{};
     const std::string destination = Resolve(pszDestination);
     m_model.SetFile(destination, content);
-    Changed(FindingKind::FileStays, destination, pszDestination, std::string());
+    Changed(FindingKind::FileStays, destination, pszDestination, std::string(), &content);
 }
 
 void CScriptCheck::CheckMove(char** ppszTokens, int32_t nTokens) {
@@ -170,7 +171,7 @@ void CScriptCheck::CheckMove(char** ppszTokens, int32_t nTokens) {
     m_model.Remove(source);
     m_model.SetFile(destination, content);
     Changed(FindingKind::FileStays, source, pszSource, std::string());
-    Changed(FindingKind::FileStays, destination, pszDestination, std::string());
+    Changed(FindingKind::FileStays, destination, pszDestination, std::string(), &content);
 }
 
 void CScriptCheck::CheckDelete(char** ppszTokens, int32_t nTokens) {
@@ -193,7 +194,7 @@ void CScriptCheck::CheckIf(char** ppszTokens, int32_t nTokens, const char* pszLi
     const bool bExists = m_model.IsFile(Resolve(path.c_str()));
     if (bExists == condition.bNegate) return;
     // The command is checked as the branch that runs now; its findings say which way the test went.
-    m_condition = path;
+    m_condition = (condition.bNegate ? "IF NOT EXIST " : "IF EXIST ") + path;
     m_bConditionTrue = bExists;
     char szCommand[LINE_MAX] = {};
     SafeCopy(szCommand, sizeof(szCommand), pszLine + TextAfterToken(pszLine, condition.nPath));

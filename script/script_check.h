@@ -42,8 +42,8 @@ struct CFinding {
     int32_t nLine;       // 1 for the first line; 0 for a finding about the script as a whole
     std::string line;    // the line as written
     std::string detail;  // the name the finding is about, as written
-    std::string condition;  // the IF EXIST tests that led to the line, with what they found
-    bool bConditionTrue = false;
+    std::string condition;  // the IF [NOT] EXIST test the line depends on ("IF NOT EXIST x"), or empty
+    bool bConditionTrue = false;  // whether its file exists now
 };
 
 // A change that an install makes to a game file, or a write that a cleanup makes: a whole file, or one picture
@@ -56,6 +56,8 @@ struct CChange {
     std::string script;
     int32_t nLine;
     std::string line;
+    // The real file whose bytes, unchanged, the written file now holds (a backup copy); empty otherwise.
+    std::string copyOf;
 };
 
 // Where a check of one script sends what it found and what it changed.
@@ -90,7 +92,8 @@ private:
     bool CheckDestination(const char* pszDestination);
 
     void Find(FindingKind kind, const std::string& detail);
-    void Changed(FindingKind kindIfStays, const std::string& path, const char* pszWritten, const std::string& name);
+    void Changed(FindingKind kindIfStays, const std::string& path, const char* pszWritten, const std::string& name,
+                 const CFileContent* pContent = nullptr);
     std::string Resolve(const char* pszPath) const;
 
     CScriptEngine& m_engine;

@@ -216,7 +216,7 @@ std::vector<std::string> CCheckFixture::ExpectedFindings() const {
         at("Teams\\Entry Stays\\install-h.bat",
            "the cleanup script never writes this entry back: crest9.fsh (" + crests + ")",
            "Arcon /is " + crests + " crest.fsh crest9.fsh"),
-        at("Teams\\If Branch\\install-h.bat", "no such file: missing2.fsh (IF EXIST kit.fsh exists now)",
+        at("Teams\\If Branch\\install-h.bat", "no such file: missing2.fsh (IF EXIST kit.fsh, which exists now)",
            "IF EXIST kit.fsh COPY missing2.fsh out.fsh"),
         at("Teams\\Long Line\\install-h.bat", "the line is over 1023 characters long and does not run",
            "ECHO " + std::string(1018, 'x')),
