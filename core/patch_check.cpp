@@ -107,9 +107,16 @@ void CheckPair(const CCheckSetup& setup, CScriptEngine& engine, CDirectoryCache&
     CScriptCheckResult cleanup;
     if (bInstall) CScriptCheck(engine, model, folder.path).Check(pair.pszInstall, install);
     if (bCleanup) CScriptCheck(engine, model, folder.path).Check(pair.pszCleanup, cleanup);
-    findings.insert(findings.end(), install.findings.begin(), install.findings.end());
-    findings.insert(findings.end(), cleanup.findings.begin(), cleanup.findings.end());
-    if (bInstall && bCleanup) FindWhatStays(setup, install, cleanup, findings);
+    std::vector<CFinding> side = install.findings;
+    if (bInstall && bCleanup) FindWhatStays(setup, install, cleanup, side);
+    side.insert(side.end(), cleanup.findings.begin(), cleanup.findings.end());
+    // In the order of the scripts and their lines: what stays belongs to the install's line that changed it.
+    std::stable_sort(side.begin(), side.end(), [&](const CFinding& a, const CFinding& b) {
+        const bool bCleanupA = a.script == pair.pszCleanup;
+        const bool bCleanupB = b.script == pair.pszCleanup;
+        return bCleanupA != bCleanupB ? bCleanupB : a.nLine < b.nLine;
+    });
+    findings.insert(findings.end(), side.begin(), side.end());
 }
 
 }  // namespace
