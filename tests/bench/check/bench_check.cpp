@@ -11,6 +11,7 @@
 #include "core/patcher.h"
 #include "core/settings.h"
 #include "platform/files.h"
+#include "tests/bench/support/bench_quiet.h"
 #include "tests/bench/support/bench_support.h"
 
 namespace {
@@ -20,19 +21,6 @@ constexpr int kDivisions = 100;
 constexpr int kPictures = 3200;  // of 64 KiB: 200 MiB
 constexpr int kEntries = 800;    // of 64 KiB: 50 MiB
 constexpr size_t kDataSize = 64 * 1024;
-
-class CSilentSound : public ISoundDevice {
-public:
-    bool PlayWave(const void*, size_t) override { return true; }
-    void Beep() override {}
-    void StopWave() override {}
-};
-
-class CCountingLog : public ILogList {
-public:
-    void AddLine(const char*) override { ++m_nLines; }
-    long m_nLines = 0;
-};
 
 // Through the platform, which reads the '\\' of the paths on every system.
 bool WriteScript(const std::string& path, const std::vector<std::string>& lines) {

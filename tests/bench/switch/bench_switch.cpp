@@ -14,22 +14,10 @@
 #include "core/settings.h"
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
+#include "tests/bench/support/bench_quiet.h"
 #include "tests/bench/support/bench_support.h"
 
 namespace {
-
-class CSilentSound : public ISoundDevice {
-public:
-    bool PlayWave(const void*, size_t) override { return true; }
-    void Beep() override {}
-    void StopWave() override {}
-};
-
-class CCountingLog : public ILogList {
-public:
-    void AddLine(const char*) override { ++m_nLines; }
-    long m_nLines = 0;
-};
 
 bool CopyWhole(const std::string& from, const std::string& to) {
     std::ifstream in(from, std::ios::binary);

@@ -135,6 +135,12 @@ void ChooseTeams(CCase& c, int nHome, int nAway, int nDivision) {
 
 
 
+bool MenuGrayed(CCase& c, long nId) {
+    for (const CMenuEntry& entry : ReadMenu(c))
+        if (entry.nId == nId) return entry.flags.find('g') != std::string::npos;
+    return false;
+}
+
 void CheckResponsive(CCase& c, const std::string& when) {
     const DWORD nStart = GetTickCount();
     DWORD_PTR nResult = 0;

@@ -8,11 +8,7 @@
 namespace {
 constexpr long kCheckPatches = 40003;
 
-bool CheckGrayed(CCase& c) {
-    for (const CMenuEntry& entry : ReadMenu(c))
-        if (entry.nId == kCheckPatches) return entry.flags.find('g') != std::string::npos;
-    return false;
-}
+bool CheckGrayed(CCase& c) { return MenuGrayed(c, kCheckPatches); }
 
 // The fixture's patches as the check finds them: every team's install puts a picture into the game's archive
 // that its cleanup never writes back, and one team folder's name is too long for the game.

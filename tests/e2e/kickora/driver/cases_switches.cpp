@@ -287,11 +287,7 @@ void Cleanup(CCase& c) {
 namespace {
 constexpr long kRestoreOriginals = 40002;
 
-bool RestoreGrayed(CCase& c) {
-    for (const CMenuEntry& entry : ReadMenu(c))
-        if (entry.nId == kRestoreOriginals) return entry.flags.find('g') != std::string::npos;
-    return false;
-}
+bool RestoreGrayed(CCase& c) { return MenuGrayed(c, kRestoreOriginals); }
 }  // namespace
 
 // A watched switch changes the game's archive; the restore, offered only while not activated, asks with the
