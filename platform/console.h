@@ -6,6 +6,6 @@
 void PlatSetStdoutBinary();
 
 // Writes one line of text in the program's 8-bit code page (Windows 1252) to standard output, followed by a line
-// end, so that its letters read right: on Windows the console is switched to that code page, on posix the
-// text is written as UTF-8.
+// end, so that its letters read right: on Windows a console gets them as wide characters (its code page is left
+// alone) and a file the bytes, on posix the text is written as UTF-8.
 void PlatPrintTextLine(const char* pszText);

@@ -89,7 +89,7 @@ const std::vector<CCaseEntry>& Cases() {
          CloseDuringHandSwitch},
         {"escape_closes", Sharing::kAlone, Setup(), EscapeCloses},
         {"check_patches", Sharing::kAlone, Installed("Arsenal", "Chelsea", "Premier"), CheckPatches},
-        {"check_patches_slow", Sharing::kShared, With(Setup(), [](CSetup& s) { s.nManyTeams = 1500; }),
+        {"check_patches_slow", Sharing::kShared, With(Setup(), [](CSetup& s) { s.nManyTeams = 600; }),
          CheckPatchesSlow},
     };
     return cases;

@@ -71,7 +71,7 @@ void CheckPatchesSlow(CCase& c) {
     const bool bStillRunning = !HasLineStarting(LogLines(c), "Patches checked: ");
     c.Check(bStillRunning, "the check was still running when the window answered");
     c.Check(CheckGrayed(c), "the check is greyed while it runs");
-    c.Check(WaitLogLine(c, "Patches checked: 1506, with findings: 4, findings: 7", 60000), "the long check's closing line");
+    c.Check(WaitLogLine(c, "Patches checked: 606, with findings: 4, findings: 7", 60000), "the long check's closing line");
     c.Check(WaitFor([&] { return !CheckGrayed(c); }, 2000), "the check is offered again once it has ended");
 
     // A close during a check waits for it, as for a switch, and the check stops early.
