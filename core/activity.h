@@ -9,8 +9,8 @@
 //   window: a switch on a worker relies on it (the running script's next COPY or DEL acts in the current
 //   folder). The team dialog therefore searches with absolute patterns, the file browser keeps the folder.
 // - The worker threads (WatchThread, HandSwitchThread, KeyThread, CheckThread) are started through
-//   IActivitySystem and never joined. They reach the window only through the window-backed controls of the settings record (log
-//   list, labels, buttons: synchronous window calls) and, as their last act, PostThreadEnded, which posts
+//   IActivitySystem and never joined. They reach the window only through the window-backed controls of the settings
+//   record (log list, labels, buttons: synchronous window calls) and, as their last act, PostThreadEnded, which posts
 //   WM_THREAD_ENDED with the thread's number.
 // - Stop requests are atomics: the user interface thread writes them, a worker polls them.
 // - A running switch owns the patcher, its engine, the installed names and the current directory; switches

@@ -7,27 +7,48 @@ namespace {
 
 const char* Message(const CLanguageTable& lang, FindingKind kind) {
     switch (kind) {
-    case FindingKind::LineTooLong: return lang.m_pszCheckLineTooLong;
-    case FindingKind::SourceMissing: return lang.m_pszCheckSourceMissing;
-    case FindingKind::FolderMissing: return lang.m_pszCheckFolderMissing;
-    case FindingKind::DestinationIsFolder: return lang.m_pszCheckDestinationIsFolder;
-    case FindingKind::NoSuchFolder: return lang.m_pszCheckNoSuchFolder;
-    case FindingKind::NothingToDelete: return lang.m_pszCheckNothingToDelete;
-    case FindingKind::ArchiveMissing: return lang.m_pszCheckArchiveMissing;
-    case FindingKind::ArchiveCompressed: return lang.m_pszCheckArchiveCompressed;
-    case FindingKind::ArchiveOtherKind: return lang.m_pszCheckArchiveOtherKind;
-    case FindingKind::ArchiveInvalid: return lang.m_pszCheckArchiveInvalid;
-    case FindingKind::NoPictureFiles: return lang.m_pszCheckNoPictureFiles;
-    case FindingKind::NoSuchPicture: return lang.m_pszCheckNoSuchPicture;
-    case FindingKind::NoSuchEntry: return lang.m_pszCheckNoSuchEntry;
-    case FindingKind::NoForm: return lang.m_pszCheckNoForm;
-    case FindingKind::ProgramMissing: return lang.m_pszCheckProgramMissing;
-    case FindingKind::NoCleanup: return lang.m_pszCheckNoCleanup;
-    case FindingKind::NoInstall: return lang.m_pszCheckNoInstall;
-    case FindingKind::FileStays: return lang.m_pszCheckFileStays;
-    case FindingKind::PictureStays: return lang.m_pszCheckPictureStays;
-    case FindingKind::EntryStays: return lang.m_pszCheckEntryStays;
-    case FindingKind::NameTooLong: return lang.m_pszCheckNameTooLong;
+    case FindingKind::LineTooLong:
+        return lang.m_pszCheckLineTooLong;
+    case FindingKind::SourceMissing:
+        return lang.m_pszCheckSourceMissing;
+    case FindingKind::FolderMissing:
+        return lang.m_pszCheckFolderMissing;
+    case FindingKind::DestinationIsFolder:
+        return lang.m_pszCheckDestinationIsFolder;
+    case FindingKind::NoSuchFolder:
+        return lang.m_pszCheckNoSuchFolder;
+    case FindingKind::NothingToDelete:
+        return lang.m_pszCheckNothingToDelete;
+    case FindingKind::ArchiveMissing:
+        return lang.m_pszCheckArchiveMissing;
+    case FindingKind::ArchiveCompressed:
+        return lang.m_pszCheckArchiveCompressed;
+    case FindingKind::ArchiveOtherKind:
+        return lang.m_pszCheckArchiveOtherKind;
+    case FindingKind::ArchiveInvalid:
+        return lang.m_pszCheckArchiveInvalid;
+    case FindingKind::NoPictureFiles:
+        return lang.m_pszCheckNoPictureFiles;
+    case FindingKind::NoSuchPicture:
+        return lang.m_pszCheckNoSuchPicture;
+    case FindingKind::NoSuchEntry:
+        return lang.m_pszCheckNoSuchEntry;
+    case FindingKind::NoForm:
+        return lang.m_pszCheckNoForm;
+    case FindingKind::ProgramMissing:
+        return lang.m_pszCheckProgramMissing;
+    case FindingKind::NoCleanup:
+        return lang.m_pszCheckNoCleanup;
+    case FindingKind::NoInstall:
+        return lang.m_pszCheckNoInstall;
+    case FindingKind::FileStays:
+        return lang.m_pszCheckFileStays;
+    case FindingKind::PictureStays:
+        return lang.m_pszCheckPictureStays;
+    case FindingKind::EntryStays:
+        return lang.m_pszCheckEntryStays;
+    case FindingKind::NameTooLong:
+        return lang.m_pszCheckNameTooLong;
     }
     return "";
 }
@@ -52,6 +73,7 @@ std::string FormatFinding(const std::string& patch, const CFinding& finding) {
 
 std::string FormatCheckSummary(int nPatches, int nPatchesWithFindings, int nFindings) {
     const CLanguageTable& lang = Lang();
-    return std::string(lang.m_pszCheckCountPatches) + " " + std::to_string(nPatches) + lang.m_pszCheckCountWithFindings +
-           " " + std::to_string(nPatchesWithFindings) + lang.m_pszCheckCountFindings + " " + std::to_string(nFindings);
+    return std::string(lang.m_pszCheckCountPatches) + " " + std::to_string(nPatches) +
+           lang.m_pszCheckCountWithFindings + " " + std::to_string(nPatchesWithFindings) +
+           lang.m_pszCheckCountFindings + " " + std::to_string(nFindings);
 }

@@ -4,29 +4,37 @@
 #include <string>
 
 #include "common/text.h"
-#include "script/check_path.h"
 #include "core/patch_check.h"
 #include "core/patch_folder.h"
 #include "core/switch_plan.h"
 #include "lang/lang.h"
 #include "platform/files.h"
+#include "script/check_path.h"
 
 namespace {
 
-bool FolderExists(const char* pszFolder) { return PlatIsDirectory(pszFolder); }
+bool FolderExists(const char* pszFolder) {
+    return PlatIsDirectory(pszFolder);
+}
 
 // The name that was read for the patch a step installs; empty for a cleanup.
 const char* ReadNameOf(const CSwitchStep& step, const CMatchNames& read) {
     switch (step.record) {
-    case SwitchRecord::Division: return read.m_szDivision;
-    case SwitchRecord::Home: return read.m_szHome;
-    case SwitchRecord::Away: return read.m_szAway;
-    case SwitchRecord::None: break;
+    case SwitchRecord::Division:
+        return read.m_szDivision;
+    case SwitchRecord::Home:
+        return read.m_szHome;
+    case SwitchRecord::Away:
+        return read.m_szAway;
+    case SwitchRecord::None:
+        break;
     }
     return "";
 }
 
-void Line(ILogList& report, const std::string& text) { report.AddLine(text.c_str()); }
+void Line(ILogList& report, const std::string& text) {
+    report.AddLine(text.c_str());
+}
 
 }  // namespace
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "common/text.h"
-#include "script/check_path.h"
 #include "core/check_report.h"
 #include "core/patch_folder.h"
-#include "script/script_check.h"
 #include "core/team_choices.h"
 #include "lang/lang.h"
 #include "platform/files.h"
+#include "script/check_path.h"
+#include "script/script_check.h"
 
 namespace {
 
@@ -81,13 +81,13 @@ void FindWhatStays(const CCheckSetup& setup, const CScriptCheckResult& install, 
         // A copy of a game file as it is (the original kept for the cleanup) brings nothing of the patch.
         if (!IsGameFile(setup, change.path) || (!change.copyOf.empty() && IsGameFile(setup, change.copyOf))) continue;
         const std::string key = PathKey(change.path);
-        const bool bWritten = change.name.empty() ? wholeFiles.count(key) > 0
-                                                  : names.count(key + '\n' + change.name) > 0 ||
-                                                        std::any_of(cleanup.changes.begin(), cleanup.changes.end(),
-                                                                    [&](const CChange& write) {
-                                                                        return write.name.empty() &&
-                                                                               PathKey(write.path) == key;
-                                                                    });
+        const bool bWritten =
+            change.name.empty()
+                ? wholeFiles.count(key) > 0
+                : names.count(key + '\n' + change.name) > 0 ||
+                      std::any_of(cleanup.changes.begin(), cleanup.changes.end(), [&](const CChange& write) {
+                          return write.name.empty() && PathKey(write.path) == key;
+                      });
         if (bWritten || !reported.insert(key + '\n' + change.name).second) continue;
         CFinding finding{change.kindIfStays, change.script, change.nLine, change.line, change.file, "", false};
         if (!change.name.empty()) finding.detail = change.name + " (" + change.file + ")";
@@ -100,8 +100,10 @@ void CheckPair(const CCheckSetup& setup, CScriptEngine& engine, CDirectoryCache&
                const CScriptPair& pair, std::vector<CFinding>& findings) {
     const bool bInstall = PlatFileExists(ResolvePath(folder.path, pair.pszInstall).c_str());
     const bool bCleanup = PlatFileExists(ResolvePath(folder.path, pair.pszCleanup).c_str());
-    if (bInstall && !bCleanup) findings.push_back(AboutScript(FindingKind::NoCleanup, pair.pszInstall, pair.pszCleanup));
-    if (bCleanup && !bInstall) findings.push_back(AboutScript(FindingKind::NoInstall, pair.pszCleanup, pair.pszInstall));
+    if (bInstall && !bCleanup)
+        findings.push_back(AboutScript(FindingKind::NoCleanup, pair.pszInstall, pair.pszCleanup));
+    if (bCleanup && !bInstall)
+        findings.push_back(AboutScript(FindingKind::NoInstall, pair.pszCleanup, pair.pszInstall));
     CFileModel model(cache);
     CScriptCheckResult install;
     CScriptCheckResult cleanup;
@@ -144,8 +146,7 @@ CCheckSummary CheckPatches(const CCheckSetup& setup, ILogList& report) {
         summary.nFindings += static_cast<int>(findings.size());
         for (const CFinding& finding : findings) report.AddLine(FormatFinding(folder.name, finding).c_str());
     }
-    const std::string closing =
-        FormatCheckSummary(summary.nPatches, summary.nPatchesWithFindings, summary.nFindings);
+    const std::string closing = FormatCheckSummary(summary.nPatches, summary.nPatchesWithFindings, summary.nFindings);
     report.AddLine(closing.c_str());
     return summary;
 }

@@ -12,9 +12,9 @@
 #include "core/settings.h"
 
 struct CCheckSetup {
-    std::string appDir;         // the program folder, absolute
-    std::string gameDir;        // the game folder; empty when it is not known
-    CInstalledNames installed;  // the patches installed now, for the next switch
+    std::string appDir;                        // the program folder, absolute
+    std::string gameDir;                       // the game folder; empty when it is not known
+    CInstalledNames installed;                 // the patches installed now, for the next switch
     const std::atomic<bool>* pStop = nullptr;  // set: the check ends after the patch it is at
 };
 

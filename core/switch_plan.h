@@ -15,7 +15,7 @@ struct CSwitchStep {
     const char* pszScript;        // "cleanup-a.bat", "install.bat", ...
     char szName[kMatchNameSize];  // the team or division whose folder holds the script
     bool bDivision;
-    size_t nMinLen;               // a shorter name runs nothing (a one-character division, an empty name)
+    size_t nMinLen;  // a shorter name runs nothing (a one-character division, an empty name)
     SwitchRecord record;
 };
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "common/text.h"
-#include "script/check_path.h"
 #include "core/patch_check.h"
 #include "core/settings.h"
 #include "platform/files.h"
+#include "script/check_path.h"
 
 namespace {
 

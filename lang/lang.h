@@ -43,16 +43,16 @@ struct CLanguageTable {
     const char* m_pszRestoreCountRemoved;    // closing line, before the number of files removed
     const char* m_pszNothingToRestore;       // no original is kept and no patch created a file
     // The patch check: what the next switch would do, one line per finding, the closing counts.
-    const char* m_pszCheckTitle;  // the check's first line (program folder follows)
+    const char* m_pszCheckTitle;     // the check's first line (program folder follows)
     const char* m_pszCheckNextSlot;  // slot number and the names read follow
     const char* m_pszCheckNoGame;
     const char* m_pszCheckNoSaveGame;
     const char* m_pszCheckNoUserFile;
-    const char* m_pszCheckWouldRun;  // a script of the next switch follows
-    const char* m_pszCheckStandsIn;  // the name without a patch folder follows
+    const char* m_pszCheckWouldRun;       // a script of the next switch follows
+    const char* m_pszCheckStandsIn;       // the name without a patch folder follows
     const char* m_pszCheckScriptMissing;  // after a script of the next switch that is missing
     const char* m_pszCheckNothingChanges;
-    const char* m_pszCheckLine;  // before a script line's number
+    const char* m_pszCheckLine;      // before a script line's number
     const char* m_pszCheckIfExists;  // the IF EXIST test a finding's line depends on
     const char* m_pszCheckIfMissing;
     const char* m_pszCheckLineTooLong;  // findings, each followed by the name it is about
@@ -76,9 +76,9 @@ struct CLanguageTable {
     const char* m_pszCheckPictureStays;
     const char* m_pszCheckEntryStays;
     const char* m_pszCheckNameTooLong;
-    const char* m_pszCheckCountPatches;  // closing line, before the number of patches checked
+    const char* m_pszCheckCountPatches;       // closing line, before the number of patches checked
     const char* m_pszCheckCountWithFindings;  // closing line, before the number of patches with findings
-    const char* m_pszCheckCountFindings;  // closing line, before the number of findings
+    const char* m_pszCheckCountFindings;      // closing line, before the number of findings
 
     // Main window and its menu.
     const char* m_pszWindowTitle;        // "Kickora V0.24r2"
@@ -106,7 +106,7 @@ struct CLanguageTable {
     const char* m_pszOk;                 // "Ok"
     const char* m_pszCancel;             // "Cancel"
     const char* m_pszHelpFile;           // "Kickora_en.chm"
-    const char* m_pszCheckPatches;  // "Check patches"
+    const char* m_pszCheckPatches;       // "Check patches"
 
     // Settings dialog.
     const char* m_pszSettingsTitle;      // "Kickora Settings"

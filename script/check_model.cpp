@@ -7,11 +7,11 @@
 
 #include "big/big_file.h"
 #include "common/text.h"
-#include "script/check_path.h"
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "platform/find_files.h"
 #include "platform/wildcard.h"
+#include "script/check_path.h"
 
 namespace {
 

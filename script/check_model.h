@@ -80,7 +80,7 @@ public:
 private:
     struct CEntry {
         std::string path;
-        bool bFile = false;    // false: removed, or a folder
+        bool bFile = false;  // false: removed, or a folder
         bool bFolder = false;
         CFileContent content;
     };

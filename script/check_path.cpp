@@ -10,7 +10,9 @@
 
 namespace {
 
-bool IsDrive(const char* psz) { return std::isalpha(static_cast<unsigned char>(psz[0])) && psz[1] == ':'; }
+bool IsDrive(const char* psz) {
+    return std::isalpha(static_cast<unsigned char>(psz[0])) && psz[1] == ':';
+}
 
 // The root of an absolute path ("/", "C:\", "\\"), and the rest after it.
 std::string RootOf(const std::string& path, size_t* pnRest) {

@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsWord(const char* pszWord, const char* pszKeyword) { return CompareNoCase(pszWord, pszKeyword) == 0; }
+bool IsWord(const char* pszWord, const char* pszKeyword) {
+    return CompareNoCase(pszWord, pszKeyword) == 0;
+}
 
 bool HasPrefix(const char* pszToken, const char* pszPrefix) {
     return CompareNoCaseN(pszToken, pszPrefix, std::strlen(pszPrefix)) == 0;

@@ -4,19 +4,19 @@
 #include <cstdint>
 
 enum class ScriptCommand {
-    Nothing,   // no tokens
-    Ignored,   // CLS, ECHO., @ECHO, PAUSE: ignored even in an inactive block
-    Remark,    // REM: option blocks, [SET="..."], [LINK]
+    Nothing,  // no tokens
+    Ignored,  // CLS, ECHO., @ECHO, PAUSE: ignored even in an inactive block
+    Remark,   // REM: option blocks, [SET="..."], [LINK]
     Echo,
     Copy,
-    Move,      // MOVE, REN, RENAME
-    Delete,    // DEL, DELETE
-    MakeDir,   // MD, MKDIR
-    ChangeDir, // CD, CHDIR
+    Move,       // MOVE, REN, RENAME
+    Delete,     // DEL, DELETE
+    MakeDir,    // MD, MKDIR
+    ChangeDir,  // CD, CHDIR
     If,
-    Pictor,    // a word ending in Pictor or Pictor.exe
-    Arcon,     // a word ending in Arcon or Arcon.exe
-    Program,   // anything else: started through the shell
+    Pictor,   // a word ending in Pictor or Pictor.exe
+    Arcon,    // a word ending in Arcon or Arcon.exe
+    Program,  // anything else: started through the shell
 };
 
 // The command of a line by its first token; Nothing for no tokens.
@@ -32,4 +32,3 @@ struct IfExistLine {
 };
 // An 'IF [NOT] EXIST path command' line; false for any other condition or fewer than four tokens.
 bool ReadIfExist(char** ppszTokens, int32_t nTokens, IfExistLine& line);
-

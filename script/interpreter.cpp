@@ -76,29 +76,52 @@ void CScriptEngine::ExecuteLine(char** ppszTokens, int32_t nTokens, const char* 
         if (nTokens < 2) return;
         const char* pszTag = ppszTokens[1];
         switch (ClassifyRemark(pszTag)) {
-        case RemarkTag::OptionBlock: SwitchOptionBlock(pszTag); break;
+        case RemarkTag::OptionBlock:
+            SwitchOptionBlock(pszTag);
+            break;
         case RemarkTag::Link:
             if (m_bEnabled && nTokens >= 4) CmdLink(ppszTokens, nTokens);
             break;
         case RemarkTag::Set:
             if (m_bEnabled) CmdSet(ppszTokens, nTokens);
             break;
-        case RemarkTag::Plain: break;
+        case RemarkTag::Plain:
+            break;
         }
         return;
     }
     if (!m_bEnabled) return;
     switch (command) {
-    case ScriptCommand::Echo: Log(pszLine + TextAfterToken(pszLine, 0)); break;
-    case ScriptCommand::Copy: CmdCopy(ppszTokens, nTokens); break;
-    case ScriptCommand::Move: CmdMove(ppszTokens, nTokens); break;
-    case ScriptCommand::Delete: CmdDelete(ppszTokens, nTokens); break;
-    case ScriptCommand::MakeDir: CmdMakeDir(ppszTokens, nTokens); break;
-    case ScriptCommand::ChangeDir: CmdChangeDir(ppszTokens, nTokens); break;
-    case ScriptCommand::If: CmdIf(ppszTokens, nTokens, pszLine); break;
-    case ScriptCommand::Pictor: CmdPictor(ppszTokens, nTokens); break;
-    case ScriptCommand::Arcon: CmdArcon(ppszTokens, nTokens); break;
-    default: RunProgram(ppszTokens, nTokens, pszLine); break;
+    case ScriptCommand::Echo:
+        Log(pszLine + TextAfterToken(pszLine, 0));
+        break;
+    case ScriptCommand::Copy:
+        CmdCopy(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::Move:
+        CmdMove(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::Delete:
+        CmdDelete(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::MakeDir:
+        CmdMakeDir(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::ChangeDir:
+        CmdChangeDir(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::If:
+        CmdIf(ppszTokens, nTokens, pszLine);
+        break;
+    case ScriptCommand::Pictor:
+        CmdPictor(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::Arcon:
+        CmdArcon(ppszTokens, nTokens);
+        break;
+    default:
+        RunProgram(ppszTokens, nTokens, pszLine);
+        break;
     }
 }
 

@@ -3,18 +3,20 @@
 
 #include <cstring>
 
+#include "big/big_file.h"
 #include "common/path.h"
 #include "common/text.h"
-#include "script/check_path.h"
-#include "big/big_file.h"
 #include "fsh/fsh_file.h"
 #include "platform/process.h"
+#include "script/check_path.h"
 #include "script/command_table.h"
 #include "script/tokenizer.h"
 
 namespace {
 
-bool IsSwitch(const char* pszWord, const char* pszSwitch) { return CompareNoCase(pszWord, pszSwitch) == 0; }
+bool IsSwitch(const char* pszWord, const char* pszSwitch) {
+    return CompareNoCase(pszWord, pszSwitch) == 0;
+}
 
 std::string Folded(const std::string& text) {
     std::string folded = text;
@@ -24,22 +26,30 @@ std::string Folded(const std::string& text) {
 
 FindingKind ArchiveFinding(ArchiveState state) {
     switch (state) {
-    case ArchiveState::Compressed: return FindingKind::ArchiveCompressed;
-    case ArchiveState::OtherKind: return FindingKind::ArchiveOtherKind;
-    case ArchiveState::Invalid: return FindingKind::ArchiveInvalid;
-    default: return FindingKind::ArchiveMissing;
+    case ArchiveState::Compressed:
+        return FindingKind::ArchiveCompressed;
+    case ArchiveState::OtherKind:
+        return FindingKind::ArchiveOtherKind;
+    case ArchiveState::Invalid:
+        return FindingKind::ArchiveInvalid;
+    default:
+        return FindingKind::ArchiveMissing;
     }
 }
 
 // The picture IDs as the archive compares them: the first four characters, case ignored.
-bool SameId(const std::string& a, const char* pszB) { return CompareNoCaseN(a.c_str(), pszB, 4) == 0; }
+bool SameId(const std::string& a, const char* pszB) {
+    return CompareNoCaseN(a.c_str(), pszB, 4) == 0;
+}
 
 }  // namespace
 
 CScriptCheck::CScriptCheck(CScriptEngine& engine, CFileModel& model, const std::string& patchFolder)
     : m_engine(engine), m_model(model), m_currentDir(patchFolder) {}
 
-std::string CScriptCheck::Resolve(const char* pszPath) const { return ResolvePath(m_currentDir, pszPath); }
+std::string CScriptCheck::Resolve(const char* pszPath) const {
+    return ResolvePath(m_currentDir, pszPath);
+}
 
 void CScriptCheck::Find(FindingKind kind, const std::string& detail) {
     CFinding finding{kind, m_script, m_nLine, m_line, detail, m_condition, m_bConditionTrue};
@@ -90,11 +100,18 @@ void CScriptCheck::CheckLine(char** ppszTokens, int32_t nTokens, const char* psz
     }
     if (!m_engine.m_bEnabled) return;
     switch (command) {
-    case ScriptCommand::Copy: CheckCopy(ppszTokens, nTokens); break;
-    case ScriptCommand::Move: CheckMove(ppszTokens, nTokens); break;
-    case ScriptCommand::Delete: CheckDelete(ppszTokens, nTokens); break;
+    case ScriptCommand::Copy:
+        CheckCopy(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::Move:
+        CheckMove(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::Delete:
+        CheckDelete(ppszTokens, nTokens);
+        break;
     case ScriptCommand::MakeDir:
-        if (nTokens >= 2 && m_model.IsFolder(ParentOf(Resolve(ppszTokens[1])))) m_model.MakeFolder(Resolve(ppszTokens[1]));
+        if (nTokens >= 2 && m_model.IsFolder(ParentOf(Resolve(ppszTokens[1]))))
+            m_model.MakeFolder(Resolve(ppszTokens[1]));
         break;
     case ScriptCommand::ChangeDir:
         if (nTokens < 2) break;
@@ -104,13 +121,20 @@ void CScriptCheck::CheckLine(char** ppszTokens, int32_t nTokens, const char* psz
         else
             Find(FindingKind::NoSuchFolder, ppszTokens[1]);
         break;
-    case ScriptCommand::If: CheckIf(ppszTokens, nTokens, pszLine); break;
-    case ScriptCommand::Pictor: CheckPictor(ppszTokens, nTokens); break;
-    case ScriptCommand::Arcon: CheckArcon(ppszTokens, nTokens); break;
+    case ScriptCommand::If:
+        CheckIf(ppszTokens, nTokens, pszLine);
+        break;
+    case ScriptCommand::Pictor:
+        CheckPictor(ppszTokens, nTokens);
+        break;
+    case ScriptCommand::Arcon:
+        CheckArcon(ppszTokens, nTokens);
+        break;
     case ScriptCommand::Program:
         if (!PlatCanStart(ppszTokens[0], m_currentDir.c_str())) Find(FindingKind::ProgramMissing, ppszTokens[0]);
         break;
-    default: break;  // nothing, ignored lines, ECHO
+    default:
+        break;  // nothing, ignored lines, ECHO
     }
 }
 
@@ -233,8 +257,8 @@ void CScriptCheck::CheckPictor(char** ppszTokens, int32_t nTokens) {
         look.Any([&](const std::string& id) {
             if (!FshIdMatches(pszIds, id.c_str())) return false;
             bAny = true;
-            const std::string name = pszAt ? std::string(pszFileName, pszAt) + id + (pszAt + std::strlen(pszIds))
-                                           : std::string(pszFileName);
+            const std::string name =
+                pszAt ? std::string(pszFileName, pszAt) + id + (pszAt + std::strlen(pszIds)) : std::string(pszFileName);
             m_model.SetFile(Resolve(name.c_str()), CFileContent{});
             Changed(FindingKind::FileStays, Resolve(name.c_str()), name.c_str(), std::string());
             return false;

@@ -23,26 +23,26 @@ enum class FindingKind {
     ArchiveCompressed,
     ArchiveOtherKind,
     ArchiveInvalid,
-    NoPictureFiles,       // Pictor /i: the files match nothing
-    NoSuchPicture,        // an export's ID pattern or a copy's source ID the archive lacks
-    NoSuchEntry,          // an Arcon export pattern the archive lacks
-    NoForm,               // a tool line that no form of the tool matches
+    NoPictureFiles,  // Pictor /i: the files match nothing
+    NoSuchPicture,   // an export's ID pattern or a copy's source ID the archive lacks
+    NoSuchEntry,     // an Arcon export pattern the archive lacks
+    NoForm,          // a tool line that no form of the tool matches
     ProgramMissing,
-    NoCleanup,            // an install without its cleanup script
-    NoInstall,            // a cleanup without its install script
-    FileStays,            // an install changes a game file its cleanup never writes
+    NoCleanup,  // an install without its cleanup script
+    NoInstall,  // a cleanup without its install script
+    FileStays,  // an install changes a game file its cleanup never writes
     PictureStays,
     EntryStays,
-    NameTooLong,          // a folder whose name the game cannot store
+    NameTooLong,  // a folder whose name the game cannot store
 };
 
 struct CFinding {
     FindingKind kind;
-    std::string script;  // the script's name; empty for a finding about the folder
-    int32_t nLine;       // 1 for the first line; 0 for a finding about the script as a whole
-    std::string line;    // the line as written
-    std::string detail;  // the name the finding is about, as written
-    std::string condition;  // the IF [NOT] EXIST test the line depends on ("IF NOT EXIST x"), or empty
+    std::string script;           // the script's name; empty for a finding about the folder
+    int32_t nLine;                // 1 for the first line; 0 for a finding about the script as a whole
+    std::string line;             // the line as written
+    std::string detail;           // the name the finding is about, as written
+    std::string condition;        // the IF [NOT] EXIST test the line depends on ("IF NOT EXIST x"), or empty
     bool bConditionTrue = false;  // whether its file exists now
 };
 

@@ -1,7 +1,7 @@
-// bench_check [FOLDER]: in the folder (the current one without it), a program folder of 100 team folders and 100 division folders (600
-// scripts, 2,000 Pictor and Arcon lines, every one importing in place) against a 200 MiB FSH and a 50 MiB BIG
-// archive. Times the whole patch check and one switch of three of these patches (six scripts), and prints their
-// ratio with both times. Medians of alternating rounds.
+// bench_check [FOLDER]: in the folder (the current one without it), a program folder of 100 team folders and 100
+// division folders (600 scripts, 2,000 Pictor and Arcon lines, every one importing in place) against a 200 MiB FSH and
+// a 50 MiB BIG archive. Times the whole patch check and one switch of three of these patches (six scripts), and prints
+// their ratio with both times. Medians of alternating rounds.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,8 +74,10 @@ std::string Name(const char* pszPrefix, int n) {
 
 int main(int argc, char** argv) {
     char szHere[kMaxPath];
-    if (argc > 1) SafeCopy(szHere, sizeof(szHere), argv[1]);
-    else if (!PlatGetCurrentDir(szHere, sizeof(szHere))) return 2;
+    if (argc > 1)
+        SafeCopy(szHere, sizeof(szHere), argv[1]);
+    else if (!PlatGetCurrentDir(szHere, sizeof(szHere)))
+        return 2;
     const std::string app = std::string(szHere) + "\\prog";
     const std::string data = app + "\\data";
     bool bOk = PlatMakeDir(app.c_str()) && PlatMakeDir(data.c_str()) && PlatMakeDir((app + "\\Teams").c_str()) &&
@@ -129,8 +131,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The switch's own pause before its sound (250 ms) is in its time.
-    std::printf("check_vs_one_switch: ratio %.2f (the check of 600 scripts and 2,000 archive lines against a "
-                "200 MiB FSH and a 50 MiB BIG takes %.3f s; one switch of six of these scripts %.3f s)\n",
-                Median(checks) / Median(switches), Median(checks), Median(switches));
+    std::printf(
+        "check_vs_one_switch: ratio %.2f (the check of 600 scripts and 2,000 archive lines against a "
+        "200 MiB FSH and a 50 MiB BIG takes %.3f s; one switch of six of these scripts %.3f s)\n",
+        Median(checks) / Median(switches), Median(checks), Median(switches));
     return 0;
 }

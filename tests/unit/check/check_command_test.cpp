@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "script/check_path.h"
 #include "kickora_check/check_run.h"
 #include "lang/lang.h"
+#include "script/check_path.h"
 #include "tests/support/core_recorders.h"
 #include "tests/unit/check/check_fixture.h"
 

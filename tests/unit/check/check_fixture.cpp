@@ -23,7 +23,9 @@ std::string Join(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::vector<unsigned char> Bytes(const FshBytes& bytes) { return std::vector<unsigned char>(bytes.begin(), bytes.end()); }
+std::vector<unsigned char> Bytes(const FshBytes& bytes) {
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
 
 FshBytes Fsh(const std::vector<std::string>& ids) {
     FshFixture fixture;
@@ -62,26 +64,46 @@ CCheckFixture::CCheckFixture() {
 
     // Clean: every Pictor and Arcon form, option blocks, IF EXIST both ways, CD into a subfolder, relative and
     // quoted absolute paths; the cleanup writes back every picture and entry the install changes.
-    AddPatch("Teams\\Clean Tools",
-             {{"install-h.bat",
-               {"@ECHO OFF", "CLS", "REM [TITLE] \"Every tool form\"", "REM [MENU] [ID=\"ball\"] \"New ball\"",
-                "REM [MENU] [ID=\"extra\"] [NOCHECK] \"Extra\"", "REM [SET=\"extra\"] [FALSE]",
-                "Pictor /e " + kits + " * orig_*.fsh", "Pictor /i " + kits + " ab12 ab12.fsh",
-                "tools\\Pictor.exe /i " + kits + " * pics\\*.fsh", "Pictor /c " + kits + " cd34 donor.fsh xy99",
-                "Pictor xy99 donor.fsh gk01 " + kits, "PICTOR /e " + kits + " ab12",
-                "COPY " + crestsPath + " crests.bak", "Arcon /e " + crestsPath + " crest1.fsh",
-                "Arcon /i " + crestsPath + " new\\crest2.fsh", "Arcon /is " + crestsPath + " crest.fsh crest1.fsh crest3.fsh",
-                "Arcon /l " + crestsPath, "REM [OPTION=\"ball\"]", "COPY ball.dat " + data + "ball.dat",
-                "REM [OPTION=\"extra\"]", "COPY nothing.dat " + data + "nothing.dat", "REM [OPTION=\"GLOBAL\"]",
-                "IF EXIST " + kits + " ECHO kits there", "IF NOT EXIST nothere.txt COPY ball.dat ball2.dat",
-                "IF EXIST nothere.txt COPY missing.dat x.dat", "CD sub", "COPY inner.dat inner2.dat", "CD ..",
-                "Pictor /i \"" + absoluteKits + "\" cd34 \"new kit.fsh\"", "COPY ball.dat \"" + absoluteData + "ball 3.dat\"",
-                "ECHO done", "PAUSE"}},
-              {"cleanup-h.bat",
-               {"@ECHO OFF", "Pictor /i " + kits + " * orig_*.fsh", "DEL orig_ab12.fsh orig_cd34.fsh orig_gk01.fsh",
-                "COPY crests.bak " + crestsPath, "DEL crests.bak", "IF EXIST " + data + "ball.dat DEL " + data + "ball.dat",
-                "DEL ball2.dat", "DEL \"" + data + "ball 3.dat\"", "DEL sub\\inner2.dat", "DEL ab12"}}},
-             false);
+    AddPatch(
+        "Teams\\Clean Tools",
+        {{"install-h.bat",
+          {"@ECHO OFF",
+           "CLS",
+           "REM [TITLE] \"Every tool form\"",
+           "REM [MENU] [ID=\"ball\"] \"New ball\"",
+           "REM [MENU] [ID=\"extra\"] [NOCHECK] \"Extra\"",
+           "REM [SET=\"extra\"] [FALSE]",
+           "Pictor /e " + kits + " * orig_*.fsh",
+           "Pictor /i " + kits + " ab12 ab12.fsh",
+           "tools\\Pictor.exe /i " + kits + " * pics\\*.fsh",
+           "Pictor /c " + kits + " cd34 donor.fsh xy99",
+           "Pictor xy99 donor.fsh gk01 " + kits,
+           "PICTOR /e " + kits + " ab12",
+           "COPY " + crestsPath + " crests.bak",
+           "Arcon /e " + crestsPath + " crest1.fsh",
+           "Arcon /i " + crestsPath + " new\\crest2.fsh",
+           "Arcon /is " + crestsPath + " crest.fsh crest1.fsh crest3.fsh",
+           "Arcon /l " + crestsPath,
+           "REM [OPTION=\"ball\"]",
+           "COPY ball.dat " + data + "ball.dat",
+           "REM [OPTION=\"extra\"]",
+           "COPY nothing.dat " + data + "nothing.dat",
+           "REM [OPTION=\"GLOBAL\"]",
+           "IF EXIST " + kits + " ECHO kits there",
+           "IF NOT EXIST nothere.txt COPY ball.dat ball2.dat",
+           "IF EXIST nothere.txt COPY missing.dat x.dat",
+           "CD sub",
+           "COPY inner.dat inner2.dat",
+           "CD ..",
+           "Pictor /i \"" + absoluteKits + "\" cd34 \"new kit.fsh\"",
+           "COPY ball.dat \"" + absoluteData + "ball 3.dat\"",
+           "ECHO done",
+           "PAUSE"}},
+         {"cleanup-h.bat",
+          {"@ECHO OFF", "Pictor /i " + kits + " * orig_*.fsh", "DEL orig_ab12.fsh orig_cd34.fsh orig_gk01.fsh",
+           "COPY crests.bak " + crestsPath, "DEL crests.bak", "IF EXIST " + data + "ball.dat DEL " + data + "ball.dat",
+           "DEL ball2.dat", "DEL \"" + data + "ball 3.dat\"", "DEL sub\\inner2.dat", "DEL ab12"}}},
+        false);
     const std::string tools = m_prog + "/Teams/Clean Tools/";
     fs::create_directories(tools + "pics");
     fs::create_directories(tools + "new");
@@ -99,7 +121,9 @@ CCheckFixture::CCheckFixture() {
     AddPatch("_Premier", {{"install.bat", {"ECHO Premier"}}, {"cleanup.bat", {"ECHO Premier gone"}}}, false);
     AddPatch("_Neutral", {{"install.bat", {"ECHO neutral"}}, {"cleanup.bat", {"ECHO neutral gone"}}}, false);
     AddPatch("Teams\\Neutral",
-             {{"install-h.bat", {"ECHO n"}}, {"cleanup-h.bat", {"ECHO n"}}, {"install-a.bat", {"ECHO n"}},
+             {{"install-h.bat", {"ECHO n"}},
+              {"cleanup-h.bat", {"ECHO n"}},
+              {"install-a.bat", {"ECHO n"}},
               {"cleanup-a.bat", {"ECHO n"}}},
              false);
     // Not patches: left out without a word.
@@ -110,7 +134,8 @@ CCheckFixture::CCheckFixture() {
     // One finding each.
     AddPatch("Teams\\No Cleanup", {{"install-h.bat", {"ECHO hi"}}}, true);
     AddPatch("Teams\\No Install", {{"cleanup-a.bat", {"ECHO bye"}}}, true);
-    AddPatch("Teams\\Copy Source", {{"install-h.bat", {"COPY missing.fsh kits.tmp"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
+    AddPatch("Teams\\Copy Source", {{"install-h.bat", {"COPY missing.fsh kits.tmp"}}, {"cleanup-h.bat", {"ECHO"}}},
+             true);
     AddPatch("Teams\\Copy Switches", {{"install-h.bat", {"COPY /B /Y kit.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     AddPatch("Teams\\Copy Folder", {{"install-h.bat", {"COPY kit.fsh nofolder\\kit.fsh"}}, {"cleanup-h.bat", {"ECHO"}}},
              true);
@@ -118,39 +143,42 @@ CCheckFixture::CCheckFixture() {
     AddPatch("Teams\\Copy Onto Folder", {{"install-h.bat", {"COPY kit.fsh sub"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     WriteFileText(m_prog + "/Teams/Copy Onto Folder/kit.fsh", "kit");
     fs::create_directories(m_prog + "/Teams/Copy Onto Folder/sub");
-    AddPatch("Teams\\Move Source", {{"install-a.bat", {"REN nothere.fsh there.fsh"}}, {"cleanup-a.bat", {"ECHO"}}}, true);
+    AddPatch("Teams\\Move Source", {{"install-a.bat", {"REN nothere.fsh there.fsh"}}, {"cleanup-a.bat", {"ECHO"}}},
+             true);
     AddPatch("Teams\\Change Folder",
              {{"install-h.bat", {"CD nosub", "COPY kit.fsh kit2.fsh"}}, {"cleanup-h.bat", {"DEL kit2.fsh"}}}, true);
     WriteFileText(m_prog + "/Teams/Change Folder/kit.fsh", "kit");
     AddPatch("Teams\\Delete Missing", {{"install-h.bat", {"ECHO"}}, {"cleanup-h.bat", {"DEL never.bak"}}}, true);
     AddPatch("Teams\\No Archive",
              {{"install-h.bat", {"Pictor /i " + data + "none.fsh ab12 kit.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
-    AddPatch("Teams\\Packed", {{"install-h.bat", {"Pictor /e " + data + "packed.fsh ab12 x.fsh"}}, {"cleanup-h.bat", {"ECHO"}}},
-             true);
-    AddPatch("Teams\\Other Kind", {{"install-h.bat", {"Pictor /e " + crestsPath + " ab12 x.fsh"}}, {"cleanup-h.bat", {"ECHO"}}},
-             true);
-    AddPatch("Teams\\Not Archive", {{"install-h.bat", {"Arcon /e " + data + "notes.big x.dat"}}, {"cleanup-h.bat", {"ECHO"}}},
-             true);
-    AddPatch("Teams\\No Pictures", {{"install-h.bat", {"Pictor /i " + kits + " * nopics\\*.fsh"}}, {"cleanup-h.bat", {"ECHO"}}},
-             true);
-    AddPatch("Teams\\No Picture Id", {{"install-h.bat", {"Pictor /e " + kits + " zz99 out.fsh"}}, {"cleanup-h.bat", {"ECHO"}}},
-             true);
+    AddPatch("Teams\\Packed",
+             {{"install-h.bat", {"Pictor /e " + data + "packed.fsh ab12 x.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
+    AddPatch("Teams\\Other Kind",
+             {{"install-h.bat", {"Pictor /e " + crestsPath + " ab12 x.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
+    AddPatch("Teams\\Not Archive",
+             {{"install-h.bat", {"Arcon /e " + data + "notes.big x.dat"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
+    AddPatch("Teams\\No Pictures",
+             {{"install-h.bat", {"Pictor /i " + kits + " * nopics\\*.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
+    AddPatch("Teams\\No Picture Id",
+             {{"install-h.bat", {"Pictor /e " + kits + " zz99 out.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     AddPatch("Teams\\Copy Source Id",
              {{"install-h.bat", {"Pictor /c " + kits + " ab12 donor.fsh qq11"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     WriteFileBytes(m_prog + "/Teams/Copy Source Id/donor.fsh", Bytes(Fsh({"xy99"})));
-    AddPatch("Teams\\No Entry", {{"install-h.bat", {"Arcon /e " + crestsPath + " nothing.dat"}}, {"cleanup-h.bat", {"ECHO"}}},
-             true);
-    AddPatch("Teams\\No Form", {{"install-h.bat", {"Pictor /x " + kits + " ab12"}}, {"cleanup-h.bat", {"Arcon /e " + crestsPath}}},
-             true);
+    AddPatch("Teams\\No Entry",
+             {{"install-h.bat", {"Arcon /e " + crestsPath + " nothing.dat"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
+    AddPatch("Teams\\No Form",
+             {{"install-h.bat", {"Pictor /x " + kits + " ab12"}}, {"cleanup-h.bat", {"Arcon /e " + crestsPath}}}, true);
     AddPatch("Teams\\No Program", {{"install-h.bat", {"no-such-program-here /s"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     AddPatch("Teams\\Picture Stays",
-             {{"install-h.bat", {"Pictor /i " + kits + " ab12 ab12.fsh"}}, {"cleanup-h.bat", {"ECHO nothing back"}}}, true);
-    WriteFileBytes(m_prog + "/Teams/Picture Stays/ab12.fsh", PatternBytes(32, 9));
-    AddPatch("Teams\\File Stays", {{"install-a.bat", {"COPY ball.dat " + data + "ball.dat"}}, {"cleanup-a.bat", {"ECHO"}}},
+             {{"install-h.bat", {"Pictor /i " + kits + " ab12 ab12.fsh"}}, {"cleanup-h.bat", {"ECHO nothing back"}}},
              true);
+    WriteFileBytes(m_prog + "/Teams/Picture Stays/ab12.fsh", PatternBytes(32, 9));
+    AddPatch("Teams\\File Stays",
+             {{"install-a.bat", {"COPY ball.dat " + data + "ball.dat"}}, {"cleanup-a.bat", {"ECHO"}}}, true);
     WriteFileText(m_prog + "/Teams/File Stays/ball.dat", "ball");
     AddPatch("Teams\\Entry Stays",
-             {{"install-h.bat", {"Arcon /is " + crestsPath + " crest.fsh crest9.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
+             {{"install-h.bat", {"Arcon /is " + crestsPath + " crest.fsh crest9.fsh"}}, {"cleanup-h.bat", {"ECHO"}}},
+             true);
     WriteFileText(m_prog + "/Teams/Entry Stays/crest.fsh", "crest");
     AddPatch("Teams\\If Branch",
              {{"install-h.bat", {"IF EXIST kit.fsh COPY missing2.fsh out.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
@@ -167,7 +195,8 @@ void CCheckFixture::AddPatch(const std::string& folder,
     std::string posixFolder = folder;
     std::replace(posixFolder.begin(), posixFolder.end(), '\\', '/');
     fs::create_directories(m_prog + "/" + posixFolder);
-    for (const auto& script : scripts) WriteFileText(m_prog + "/" + posixFolder + "/" + script.first, Join(script.second));
+    for (const auto& script : scripts)
+        WriteFileText(m_prog + "/" + posixFolder + "/" + script.first, Join(script.second));
     ++m_nPatches;
     if (bHasFinding) ++m_nPatchesWithFindings;
 }
@@ -187,7 +216,8 @@ std::vector<std::string> CCheckFixture::ExpectedFindings() const {
         at("Teams\\Copy Switches\\install-h.bat", "no form of the command matches the line", "COPY /B /Y kit.fsh"),
         at("Teams\\Copy Folder\\install-h.bat", "the folder of the destination does not exist: nofolder\\kit.fsh",
            "COPY kit.fsh nofolder\\kit.fsh"),
-        at("Teams\\Copy Onto Folder\\install-h.bat", "the destination is a folder, not a file: sub", "COPY kit.fsh sub"),
+        at("Teams\\Copy Onto Folder\\install-h.bat", "the destination is a folder, not a file: sub",
+           "COPY kit.fsh sub"),
         at("Teams\\Move Source\\install-a.bat", "no such file: nothere.fsh", "REN nothere.fsh there.fsh"),
         at("Teams\\Change Folder\\install-h.bat", "no such folder: nosub", "CD nosub"),
         at("Teams\\Delete Missing\\cleanup-h.bat", "no such file to delete: never.bak", "DEL never.bak"),
@@ -201,7 +231,8 @@ std::vector<std::string> CCheckFixture::ExpectedFindings() const {
            "Arcon /e " + data + "notes.big x.dat"),
         at("Teams\\No Pictures\\install-h.bat", "no picture file matches: nopics\\*.fsh",
            "Pictor /i " + kits + " * nopics\\*.fsh"),
-        at("Teams\\No Picture Id\\install-h.bat", "the archive has no picture zz99", "Pictor /e " + kits + " zz99 out.fsh"),
+        at("Teams\\No Picture Id\\install-h.bat", "the archive has no picture zz99",
+           "Pictor /e " + kits + " zz99 out.fsh"),
         at("Teams\\Copy Source Id\\install-h.bat", "the archive has no picture qq11",
            "Pictor /c " + kits + " ab12 donor.fsh qq11"),
         at("Teams\\No Entry\\install-h.bat", "the archive has no entry matching nothing.dat",
@@ -209,9 +240,11 @@ std::vector<std::string> CCheckFixture::ExpectedFindings() const {
         at("Teams\\No Form\\install-h.bat", "no form of the command matches the line", "Pictor /x " + kits + " ab12"),
         at("Teams\\No Form\\cleanup-h.bat", "no form of the command matches the line", "Arcon /e " + crests),
         at("Teams\\No Program\\install-h.bat", "program not found: no-such-program-here", "no-such-program-here /s"),
-        at("Teams\\Picture Stays\\install-h.bat", "the cleanup script never writes this picture back: ab12 (" + kits + ")",
+        at("Teams\\Picture Stays\\install-h.bat",
+           "the cleanup script never writes this picture back: ab12 (" + kits + ")",
            "Pictor /i " + kits + " ab12 ab12.fsh"),
-        at("Teams\\File Stays\\install-a.bat", "the cleanup script never writes this game file back: " + data + "ball.dat",
+        at("Teams\\File Stays\\install-a.bat",
+           "the cleanup script never writes this game file back: " + data + "ball.dat",
            "COPY ball.dat " + data + "ball.dat"),
         at("Teams\\Entry Stays\\install-h.bat",
            "the cleanup script never writes this entry back: crest9.fsh (" + crests + ")",

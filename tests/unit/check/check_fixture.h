@@ -22,8 +22,8 @@ public:
 
 private:
     // A patch folder with its scripts, each given as lines; an empty script list leaves the script out.
-    void AddPatch(const std::string& folder, const std::vector<std::pair<std::string, std::vector<std::string>>>& scripts,
-                  bool bHasFinding);
+    void AddPatch(const std::string& folder,
+                  const std::vector<std::pair<std::string, std::vector<std::string>>>& scripts, bool bHasFinding);
     int m_nPatches = 0;
     int m_nPatchesWithFindings = 0;
 };

@@ -16,8 +16,8 @@ struct NextSwitchCase {
     const char* pszWhat;
     const char* aszInstalled[3];
     CSlotNames slot;
-    Lines told;     // the preview's lines after the one with the names read
-    Lines echoes;   // what the real switch's scripts then echo
+    Lines told;    // the preview's lines after the one with the names read
+    Lines echoes;  // what the real switch's scripts then echo
 };
 
 const NextSwitchCase kCases[] = {

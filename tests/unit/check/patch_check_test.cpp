@@ -51,8 +51,8 @@ TEST(PatchCheck, ReportsEachFindingOnceWithItsLineAndNothingForCleanPatches) {
     EXPECT_EQ(summary.nFindings, static_cast<int>(expected.size()));
     ASSERT_FALSE(report.m_lines.empty());
     EXPECT_EQ(report.m_lines.front(), "Checking the patches in " + fixture.m_prog);
-    EXPECT_EQ(report.m_lines.back(), "Patches checked: " + std::to_string(fixture.PatchCount()) + ", with findings: " +
-                                         std::to_string(fixture.PatchesWithFindings()) +
+    EXPECT_EQ(report.m_lines.back(), "Patches checked: " + std::to_string(fixture.PatchCount()) +
+                                         ", with findings: " + std::to_string(fixture.PatchesWithFindings()) +
                                          ", findings: " + std::to_string(expected.size()));
 
     // Read-only: not a byte, a name or a time of either folder changed, and the current folder is where it was.

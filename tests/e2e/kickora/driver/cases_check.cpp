@@ -8,7 +8,9 @@
 namespace {
 constexpr long kCheckPatches = 40003;
 
-bool CheckGrayed(CCase& c) { return MenuGrayed(c, kCheckPatches); }
+bool CheckGrayed(CCase& c) {
+    return MenuGrayed(c, kCheckPatches);
+}
 
 // The fixture's patches as the check finds them: every team's install puts a picture into the game's archive
 // that its cleanup never writes back, and one team folder's name is too long for the game.
@@ -23,11 +25,18 @@ struct CCheckTexts {
 const CCheckTexts kCheckTexts[] = {
     {"en", kFirstLanguage, "Check patches", "Checking the patches in ",
      "the cleanup script never writes this picture back: aw01", "Patches checked: 6, with findings: 4, findings: 7"},
-    {"de", kFirstLanguage + 1, "Patches pr\xC3\xBC" "fen", "Pr\xC3\xBC" "fe die Patches in ",
-     "das Aufr\xC3\xA4um-Skript schreibt dieses Bild nie zur\xC3\xBC" "ck: aw01",
-     "Gepr\xC3\xBC" "fte Patches: 6, mit Befunden: 4, Befunde: 7"},
+    {"de", kFirstLanguage + 1,
+     "Patches pr\xC3\xBC"
+     "fen",
+     "Pr\xC3\xBC"
+     "fe die Patches in ",
+     "das Aufr\xC3\xA4um-Skript schreibt dieses Bild nie zur\xC3\xBC"
+     "ck: aw01",
+     "Gepr\xC3\xBC"
+     "fte Patches: 6, mit Befunden: 4, Befunde: 7"},
     {"es", kFirstLanguage + 2, "Comprobar los parches", "Comprobando los parches en ",
-     "el script de limpieza nunca restaura esta imagen: aw01", "Parches comprobados: 6, con problemas: 4, problemas: 7"},
+     "el script de limpieza nunca restaura esta imagen: aw01",
+     "Parches comprobados: 6, con problemas: 4, problemas: 7"},
 };
 }  // namespace
 
@@ -71,7 +80,8 @@ void CheckPatchesSlow(CCase& c) {
     const bool bStillRunning = !HasLineStarting(LogLines(c), "Patches checked: ");
     c.Check(bStillRunning, "the check was still running when the window answered");
     c.Check(CheckGrayed(c), "the check is greyed while it runs");
-    c.Check(WaitLogLine(c, "Patches checked: 606, with findings: 4, findings: 7", 60000), "the long check's closing line");
+    c.Check(WaitLogLine(c, "Patches checked: 606, with findings: 4, findings: 7", 60000),
+            "the long check's closing line");
     c.Check(WaitFor([&] { return !CheckGrayed(c); }, 2000), "the check is offered again once it has ended");
 
     // A close during a check waits for it, as for a switch, and the check stops early.

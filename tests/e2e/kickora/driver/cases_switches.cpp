@@ -287,7 +287,9 @@ void Cleanup(CCase& c) {
 namespace {
 constexpr long kRestoreOriginals = 40002;
 
-bool RestoreGrayed(CCase& c) { return MenuGrayed(c, kRestoreOriginals); }
+bool RestoreGrayed(CCase& c) {
+    return MenuGrayed(c, kRestoreOriginals);
+}
 }  // namespace
 
 // A watched switch changes the game's archive; the restore, offered only while not activated, asks with the

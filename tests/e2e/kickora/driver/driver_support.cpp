@@ -248,10 +248,10 @@ void MakeFixture(CCase& c) {
         const std::string folder = Join(Join(c.app, "Teams"), "Team " + std::to_string(1000 + i));
         MakeFolder(folder);
         const std::string archive = Join(c.game, kArchive);
-        WriteText(Join(folder, "install-h.bat"),
-                  "@ECHO OFF\r\nCOPY \"" + archive + "\" faces.bak\r\nPictor /i \"" + archive +
-                      "\" hm01 home.pic\r\nIF EXIST home.pic ECHO home\r\n");
-        WriteText(Join(folder, "cleanup-h.bat"), "@ECHO OFF\r\nCOPY faces.bak \"" + archive + "\"\r\nDEL faces.bak\r\n");
+        WriteText(Join(folder, "install-h.bat"), "@ECHO OFF\r\nCOPY \"" + archive + "\" faces.bak\r\nPictor /i \"" +
+                                                     archive + "\" hm01 home.pic\r\nIF EXIST home.pic ECHO home\r\n");
+        WriteText(Join(folder, "cleanup-h.bat"),
+                  "@ECHO OFF\r\nCOPY faces.bak \"" + archive + "\"\r\nDEL faces.bak\r\n");
         WriteText(Join(folder, "home.pic"), Picture("many-home"));
     }
     WriteText(Join(c.app, "_notes.txt"), "not a division\r\n");
