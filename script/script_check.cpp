@@ -278,6 +278,18 @@ void CScriptCheck::CheckPictor(char** ppszTokens, int32_t nTokens) {
             m_model.AddName(archive, szId);
             Changed(FindingKind::PictureStays, archive, ppszTokens[2], szId);
         }
+    } else if (IsSwitch(pszSwitch, "/p") && nTokens >= 5) {
+        // A picture file converted into a picture the archive has; whether the file decodes shows at the switch.
+        if (!OpenArchive(ppszTokens[2], ArchiveKind::Fsh, look)) return;
+        const char* pszId = ppszTokens[3];
+        if (!look.Any([&](const std::string& id) { return SameId(id, pszId); })) {
+            Find(FindingKind::NoSuchPicture, pszId);
+        } else if (!m_model.IsFile(Resolve(ppszTokens[4]))) {
+            Find(FindingKind::NoPictureFiles, ppszTokens[4]);
+        } else {
+            m_model.AddName(Resolve(ppszTokens[2]), pszId);
+            Changed(FindingKind::PictureStays, Resolve(ppszTokens[2]), ppszTokens[2], pszId);
+        }
     } else if (IsSwitch(pszSwitch, "/c") && nTokens >= 6) {
         if (OpenArchive(ppszTokens[2], ArchiveKind::Fsh, look))
             CheckPictureCopy(ppszTokens[2], ppszTokens[3], ppszTokens[4], ppszTokens[5]);

@@ -79,6 +79,7 @@ CCheckFixture::CCheckFixture() {
            "Pictor /c " + kits + " cd34 donor.fsh xy99",
            "Pictor xy99 donor.fsh gk01 " + kits,
            "PICTOR /e " + kits + " ab12",
+           "Pictor /p " + kits + " cd34 ball.png",
            "COPY " + crestsPath + " crests.bak",
            "Arcon /e " + crestsPath + " crest1.fsh",
            "Arcon /i " + crestsPath + " new\\crest2.fsh",
@@ -114,6 +115,7 @@ CCheckFixture::CCheckFixture() {
     WriteFileBytes(tools + "new/crest2.fsh", PatternBytes(32, 5));
     WriteFileBytes(tools + "crest.fsh", PatternBytes(32, 6));
     WriteFileBytes(tools + "ball.dat", PatternBytes(16, 7));
+    WriteFileBytes(tools + "ball.png", PatternBytes(16, 11));
     WriteFileBytes(tools + "new kit.fsh", PatternBytes(32, 10));
     WriteFileBytes(tools + "sub/inner.dat", PatternBytes(16, 8));
 
@@ -161,6 +163,11 @@ CCheckFixture::CCheckFixture() {
              {{"install-h.bat", {"Pictor /i " + kits + " * nopics\\*.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     AddPatch("Teams\\No Picture Id",
              {{"install-h.bat", {"Pictor /e " + kits + " zz99 out.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
+    AddPatch("Teams\\Put Picture",
+             {{"install-h.bat", {"Pictor /p " + kits + " zz77 kit.png", "Pictor /p " + kits + " ab12 nokit.png"}},
+              {"cleanup-h.bat", {"ECHO"}}},
+             true);
+    WriteFileText(m_prog + "/Teams/Put Picture/kit.png", "png");
     AddPatch("Teams\\Copy Source Id",
              {{"install-h.bat", {"Pictor /c " + kits + " ab12 donor.fsh qq11"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     WriteFileBytes(m_prog + "/Teams/Copy Source Id/donor.fsh", Bytes(Fsh({"xy99"})));
@@ -233,6 +240,10 @@ std::vector<std::string> CCheckFixture::ExpectedFindings() const {
            "Pictor /i " + kits + " * nopics\\*.fsh"),
         at("Teams\\No Picture Id\\install-h.bat", "the archive has no picture zz99",
            "Pictor /e " + kits + " zz99 out.fsh"),
+        at("Teams\\Put Picture\\install-h.bat", "the archive has no picture zz77",
+           "Pictor /p " + kits + " zz77 kit.png"),
+        "Teams\\Put Picture\\install-h.bat, line 2: no picture file matches: nokit.png -- Pictor /p " + kits +
+            " ab12 nokit.png",
         at("Teams\\Copy Source Id\\install-h.bat", "the archive has no picture qq11",
            "Pictor /c " + kits + " ab12 donor.fsh qq11"),
         at("Teams\\No Entry\\install-h.bat", "the archive has no entry matching nothing.dat",
