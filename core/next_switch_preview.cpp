@@ -52,7 +52,7 @@ void ReportNextSwitch(const CCheckSetup& setup, ILogList& report) {
     ResolveMatchNames(setup.appDir.c_str(), next, FolderExists);
     // The names as the switch compares them: read names lose a final full stop there too.
     CMatchNames stripped = read;
-    ResolveMatchNames(setup.appDir.c_str(), stripped, [](const char*) { return true; });
+    StripFinalFullStops(stripped);
     const std::vector<CSwitchStep> steps = PlanSwitch(setup.installed, next);
     if (steps.empty()) return Line(report, lang.m_pszCheckNothingChanges);
     for (const CSwitchStep& step : steps) {
@@ -61,8 +61,8 @@ void ReportNextSwitch(const CCheckSetup& setup, ILogList& report) {
             !FormPatchFolder(setup.appDir.c_str(), step.szName, step.bDivision, szFolder) || !FolderExists(szFolder))
             continue;
         std::string text = std::string(lang.m_pszCheckWouldRun) + " " +
-                           (step.bDivision ? std::string("_") : std::string("Teams\\")) + step.szName + "\\" +
-                           step.pszScript;
+                           (step.bDivision ? std::string("_") : std::string(kTeamsFolderName) + "\\") + step.szName +
+                           "\\" + step.pszScript;
         if (!PlatFileExists(ResolvePath(szFolder, step.pszScript).c_str()))
             text += std::string(" (") + lang.m_pszCheckScriptMissing + ")";
         const char* pszRead = ReadNameOf(step, stripped);

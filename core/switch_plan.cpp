@@ -34,8 +34,12 @@ CSwitchStep Step(const char* pszScript, const char* pszName, bool bDivision, Swi
 
 }  // namespace
 
-void ResolveMatchNames(const char* pszAppDir, CMatchNames& names, bool (*pFolderTest)(const char*)) {
+void StripFinalFullStops(CMatchNames& names) {
     for (char* pszName : {names.m_szHome, names.m_szAway, names.m_szDivision}) StripFinalFullStop(pszName);
+}
+
+void ResolveMatchNames(const char* pszAppDir, CMatchNames& names, bool (*pFolderTest)(const char*)) {
+    StripFinalFullStops(names);
     ResolveName(pszAppDir, names.m_szHome, false, pFolderTest);
     ResolveName(pszAppDir, names.m_szAway, false, pFolderTest);
     ResolveName(pszAppDir, names.m_szDivision, true, pFolderTest);

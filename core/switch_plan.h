@@ -22,6 +22,9 @@ struct CSwitchStep {
 // The steps from the installed names to the next ones; none when nothing changed (letter case ignored).
 std::vector<CSwitchStep> PlanSwitch(const CInstalledNames& installed, const CMatchNames& next);
 
+// Each name loses a final full stop (once), as the game stores some names with one.
+void StripFinalFullStops(CMatchNames& names);
+
 // Each name loses a final full stop; one without a patch folder becomes "Neutral" when that folder passes the
 // test, empty otherwise. The switch tests a folder by entering it, the check by looking at it.
 void ResolveMatchNames(const char* pszAppDir, CMatchNames& names, bool (*pFolderTest)(const char* pszFolder));
