@@ -17,19 +17,19 @@ bool FolderExists(const char* pszFolder) {
     return PlatIsDirectory(pszFolder);
 }
 
-// The name that was read for the patch a step installs; empty for a cleanup.
-const char* ReadNameOf(const CSwitchStep& step, const CMatchNames& read) {
+// Home, away or division: the name a step installs, as its fallback is indexed; -1 for a cleanup.
+int NameIndexOf(const CSwitchStep& step) {
     switch (step.record) {
-    case SwitchRecord::Division:
-        return read.m_szDivision;
     case SwitchRecord::Home:
-        return read.m_szHome;
+        return 0;
     case SwitchRecord::Away:
-        return read.m_szAway;
+        return 1;
+    case SwitchRecord::Division:
+        return 2;
     case SwitchRecord::None:
         break;
     }
-    return "";
+    return -1;
 }
 
 void Line(ILogList& report, const std::string& text) {
@@ -49,10 +49,12 @@ void ReportNextSwitch(const CCheckSetup& setup, ILogList& report) {
                      "\" - \"" + read.m_szAway + "\", " + lang.m_pszDivision + " \"" + read.m_szDivision + "\"");
 
     CMatchNames next = read;
-    ResolveMatchNames(setup.appDir.c_str(), next, FolderExists);
+    NameFallback aFallback[3];
+    ResolveMatchNames(setup.appDir.c_str(), next, FolderExists, aFallback);
     // The names as the switch compares them: read names lose a final full stop there too.
     CMatchNames stripped = read;
     StripFinalFullStops(stripped);
+    const char* apszRead[3] = {stripped.m_szHome, stripped.m_szAway, stripped.m_szDivision};
     const std::vector<CSwitchStep> steps = PlanSwitch(setup.installed, next);
     if (steps.empty()) return Line(report, lang.m_pszCheckNothingChanges);
     for (const CSwitchStep& step : steps) {
@@ -65,9 +67,9 @@ void ReportNextSwitch(const CCheckSetup& setup, ILogList& report) {
                            "\\" + step.pszScript;
         if (!PlatFileExists(ResolvePath(szFolder, step.pszScript).c_str()))
             text += std::string(" (") + lang.m_pszCheckScriptMissing + ")";
-        const char* pszRead = ReadNameOf(step, stripped);
-        if (CompareNoCase(step.szName, kNeutralName) == 0 && *pszRead && CompareNoCase(pszRead, kNeutralName) != 0)
-            text += std::string(" (") + lang.m_pszCheckStandsIn + " " + pszRead + ")";
+        const int nName = NameIndexOf(step);
+        if (nName >= 0 && aFallback[nName] == NameFallback::Neutral)
+            text += std::string(" (") + lang.m_pszCheckStandsIn + " " + apszRead[nName] + ")";
         Line(report, text);
     }
 }

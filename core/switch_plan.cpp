@@ -13,22 +13,27 @@ void StripFinalFullStop(char* pszName) {
     if (nLen > 0 && pszName[nLen - 1] == '.') pszName[nLen - 1] = '\0';
 }
 
-void ResolveName(const char* pszAppDir, char* pszName, bool bDivision, bool (*pFolderTest)(const char*)) {
+NameFallback ResolveName(const char* pszAppDir, char* pszName, bool bDivision, bool (*pFolderTest)(const char*)) {
     char szFolder[kMaxPath];
-    if (*pszName && FormPatchFolder(pszAppDir, pszName, bDivision, szFolder) && pFolderTest(szFolder)) return;
-    const bool bHadName = *pszName != '\0';
+    if (!*pszName) return NameFallback::OwnFolder;
+    if (FormPatchFolder(pszAppDir, pszName, bDivision, szFolder) && pFolderTest(szFolder))
+        return NameFallback::OwnFolder;
     pszName[0] = '\0';
-    if (bHadName && FormPatchFolder(pszAppDir, kNeutralName, bDivision, szFolder) && pFolderTest(szFolder))
-        SafeCopy(pszName, kMatchNameSize, kNeutralName);
+    if (!FormPatchFolder(pszAppDir, kNeutralName, bDivision, szFolder) || !pFolderTest(szFolder))
+        return NameFallback::Nothing;
+    SafeCopy(pszName, kMatchNameSize, kNeutralName);
+    return NameFallback::Neutral;
 }
 
-CSwitchStep Step(const char* pszScript, const char* pszName, bool bDivision, SwitchRecord record) {
+CSwitchStep Step(const char* pszScript, const char* pszName, bool bDivision, SwitchRecord record,
+                 const char* pszCleanup = nullptr) {
     CSwitchStep step{};
     step.pszScript = pszScript;
     SafeCopy(step.szName, sizeof(step.szName), pszName);
     step.bDivision = bDivision;
     step.nMinLen = bDivision ? 2 : 1;
     step.record = record;
+    step.pszCleanup = pszCleanup;
     return step;
 }
 
@@ -38,11 +43,12 @@ void StripFinalFullStops(CMatchNames& names) {
     for (char* pszName : {names.m_szHome, names.m_szAway, names.m_szDivision}) StripFinalFullStop(pszName);
 }
 
-void ResolveMatchNames(const char* pszAppDir, CMatchNames& names, bool (*pFolderTest)(const char*)) {
+void ResolveMatchNames(const char* pszAppDir, CMatchNames& names, bool (*pFolderTest)(const char*),
+                       NameFallback aFallback[3]) {
     StripFinalFullStops(names);
-    ResolveName(pszAppDir, names.m_szHome, false, pFolderTest);
-    ResolveName(pszAppDir, names.m_szAway, false, pFolderTest);
-    ResolveName(pszAppDir, names.m_szDivision, true, pFolderTest);
+    aFallback[0] = ResolveName(pszAppDir, names.m_szHome, false, pFolderTest);
+    aFallback[1] = ResolveName(pszAppDir, names.m_szAway, false, pFolderTest);
+    aFallback[2] = ResolveName(pszAppDir, names.m_szDivision, true, pFolderTest);
 }
 
 std::vector<CSwitchStep> PlanSwitch(const CInstalledNames& installed, const CMatchNames& next) {
@@ -58,9 +64,9 @@ std::vector<CSwitchStep> PlanSwitch(const CInstalledNames& installed, const CMat
     steps.push_back(Step("cleanup-h.bat", installed.m_szHome, false, SwitchRecord::None));
     if (bDivision) {
         steps.push_back(Step("cleanup.bat", installed.m_szDivision, true, SwitchRecord::None));
-        steps.push_back(Step("install.bat", next.m_szDivision, true, SwitchRecord::Division));
+        steps.push_back(Step("install.bat", next.m_szDivision, true, SwitchRecord::Division, "cleanup.bat"));
     }
-    steps.push_back(Step("install-h.bat", next.m_szHome, false, SwitchRecord::Home));
-    if (bAway) steps.push_back(Step("install-a.bat", next.m_szAway, false, SwitchRecord::Away));
+    steps.push_back(Step("install-h.bat", next.m_szHome, false, SwitchRecord::Home, "cleanup-h.bat"));
+    if (bAway) steps.push_back(Step("install-a.bat", next.m_szAway, false, SwitchRecord::Away, "cleanup-a.bat"));
     return steps;
 }

@@ -17,6 +17,7 @@ struct CSwitchStep {
     bool bDivision;
     size_t nMinLen;  // a shorter name runs nothing (a one-character division, an empty name)
     SwitchRecord record;
+    const char* pszCleanup;  // of an install: the script that takes it out again; null for a cleanup
 };
 
 // The steps from the installed names to the next ones; none when nothing changed (letter case ignored).
@@ -26,5 +27,7 @@ std::vector<CSwitchStep> PlanSwitch(const CInstalledNames& installed, const CMat
 void StripFinalFullStops(CMatchNames& names);
 
 // Each name loses a final full stop; one without a patch folder becomes "Neutral" when that folder passes the
-// test, empty otherwise. The switch tests a folder by entering it, the check by looking at it.
-void ResolveMatchNames(const char* pszAppDir, CMatchNames& names, bool (*pFolderTest)(const char* pszFolder));
+// test, empty otherwise, and aFallback (home, away, division) says which. The switch tests a folder by entering
+// it, the check by looking at it.
+void ResolveMatchNames(const char* pszAppDir, CMatchNames& names, bool (*pFolderTest)(const char* pszFolder),
+                       NameFallback aFallback[3]);

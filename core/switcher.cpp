@@ -8,6 +8,7 @@
 #include "core/patcher.h"
 #include "core/switch_guard.h"
 #include "core/switch_plan.h"
+#include "core/time_stamp.h"
 #include "lang/lang.h"
 #include "platform/file_time.h"
 #include "platform/process.h"
@@ -54,14 +55,45 @@ void CPatcher::ReadTeamName(FILE* pFile, char* pszName) {
     while (nLen > 0 && pszName[nLen - 1] == ' ') pszName[--nLen] = '\0';
 }
 
-void CPatcher::RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen) {
+void CPatcher::LogFallbacks(const CMatchNames& read, const NameFallback aFallback[3]) {
+    const CLanguageTable& lang = Lang();
+    const char* apszRead[3] = {read.m_szHome, read.m_szAway, read.m_szDivision};
+    for (int i = 0; i < 3; ++i) {
+        if (aFallback[i] == NameFallback::OwnFolder) continue;
+        // The user learns which folder was looked for, so a misspelt one can be named right.
+        char szFolderName[kMaxPath];
+        FormPatchFolderName(apszRead[i], i == 2, szFolderName, sizeof(szFolderName));
+        char szLine[kLineSize] = "";
+        AppendFormat(szLine, sizeof(szLine), "%s %s",
+                     aFallback[i] == NameFallback::Neutral ? lang.m_pszNeutralStandsIn : lang.m_pszNothingInstalled,
+                     szFolderName);
+        Log(szLine);
+    }
+}
+
+void CPatcher::RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen,
+                              const char* pszCleanup) {
     char szFolder[kMaxPath];
     if (std::strlen(pszName) < nMinLen) return;
-    if (FormPatchFolder(m_pSettings->m_szAppDir, pszName, bDivision, szFolder) && PlatChangeDir(szFolder))
-        RunScript(pszScript, szFolder);
+    if (!FormPatchFolder(m_pSettings->m_szAppDir, pszName, bDivision, szFolder) || !PlatChangeDir(szFolder)) return;
+    const int nScriptsBefore = m_nScriptsRun;
+    RunScript(pszScript, szFolder);
+    if (!pszCleanup || m_nScriptsRun == nScriptsBefore) return;
+    // A patch that went in without its cleanup script stays in the game for good.
+    char szCleanup[kLineSize] = "";
+    AppendFormat(szCleanup, sizeof(szCleanup), "%s\\%s", szFolder, pszCleanup);
+    if (PlatFileExists(szCleanup)) return;
+    char szLine[kLineSize] = "";
+    AppendFormat(szLine, sizeof(szLine), "%s %s", Lang().m_pszNoCleanupScript, szCleanup);
+    Log(szLine);
 }
 
 void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand) {
+    Switch(pszHome, pszAway, pszDivision, bByHand, bByHand ? SwitchCause::ByHand : SwitchCause::SaveGame);
+}
+
+void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand,
+                      SwitchCause cause) {
     if (!m_pSettings) return;
     CSwitchGuard guard(m_bSwitching);
     if (!guard.Owner()) {
@@ -72,7 +104,9 @@ void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszD
     // deactivation, then Cleanup) must not make this one skip its scripts while recording them as done.
     m_bStop = false;
     m_bSkipReported = false;
-    SwitchNow(pszHome, pszAway, pszDivision, bByHand);
+    m_nScriptsRun = 0;
+    m_nErrors = 0;
+    SwitchNow(pszHome, pszAway, pszDivision, bByHand, cause);
     // Every way out leaves the program folder current, as the rest of the program expects.
     EnterProgramFolder(m_pSettings->m_szAppDir);
 }
@@ -104,29 +138,74 @@ int CPatcher::FormNewestSlotLine(char* pszLine, size_t nSize) const {
     return nSlot;
 }
 
+void CPatcher::LogHeading(SwitchCause cause) {
+    const CLanguageTable& lang = Lang();
+    const char* pszCause = cause == SwitchCause::SaveGame ? lang.m_pszSwitchBySave
+                           : cause == SwitchCause::ByHand ? lang.m_pszSwitchByHand
+                                                          : lang.m_pszSwitchCleanup;
+    char szTime[kTimeOfDaySize];
+    FormTimeOfDay(szTime);
+    char szLine[kLineSize] = "";
+    AppendFormat(szLine, sizeof(szLine), "%s %s", szTime, pszCause);
+    Log(szLine);
+}
+
+void CPatcher::LogStoredNames(const CMatchNames& names) {
+    const CLanguageTable& lang = Lang();
+    char szLine[kLineSize] = "";
+    AppendFormat(szLine, sizeof(szLine), "%s %s \"%s\", %s \"%s\", %s \"%s\"", lang.m_pszSaveGameNames, lang.m_pszHome,
+                 names.m_szHome, lang.m_pszAway, names.m_szAway, lang.m_pszDivision, names.m_szDivision);
+    Log(szLine);
+}
+
+void CPatcher::LogEnd() {
+    const CLanguageTable& lang = Lang();
+    char szLine[kLineSize] = "";
+    AppendFormat(szLine, sizeof(szLine), "%s %d%s %d", lang.m_pszSwitchEndScripts, m_nScriptsRun,
+                 lang.m_pszSwitchEndErrors, m_nErrors);
+    Log(szLine);
+}
+
 bool CPatcher::TakeNextNames(CMatchNames& next, const char* pszHome, const char* pszAway, const char* pszDivision,
-                             bool bByHand) {
+                             bool bByHand, SwitchCause cause) {
     if (bByHand) {
+        LogHeading(cause);
         SafeCopy(next.m_szHome, kNameSize, pszHome ? pszHome : "");
         SafeCopy(next.m_szAway, kNameSize, pszAway ? pszAway : "");
         SafeCopy(next.m_szDivision, kNameSize, pszDivision ? pszDivision : "");
     } else {
         char szLine[kLineSize];
         const int nSlot = FormNewestSlotLine(szLine, sizeof(szLine));
+        // Without a save game there is no switch, and not a line of one.
         if (nSlot < 0) return false;
+        LogHeading(cause);
         Log(szLine);
-        if (!ReadSlotNames(nSlot, next)) return false;
+        if (!ReadSlotNames(nSlot, next)) {
+            char szUserFile[kLineSize] = "";
+            AppendFormat(szUserFile, sizeof(szUserFile), "%s\\user\\Fifa01", m_pSettings->m_szGameDir);
+            char szError[kLineSize] = "";
+            AppendFormat(szError, sizeof(szError), "%s %s", Lang().m_pszErrorUserFile, szUserFile);
+            LogError(szError);
+            LogEnd();
+            return false;
+        }
+        // As the game stored them, so that the user learns what to call the folders.
+        LogStoredNames(next);
     }
-    ResolveMatchNames(m_pSettings->m_szAppDir, next, PlatChangeDir);
+    CMatchNames read = next;
+    StripFinalFullStops(read);
+    NameFallback aFallback[3];
+    ResolveMatchNames(m_pSettings->m_szAppDir, next, PlatChangeDir, aFallback);
+    LogFallbacks(read, aFallback);
     return true;
 }
 
-void CPatcher::InstallNextNames(const CMatchNames& next) {
+bool CPatcher::InstallNextNames(const CMatchNames& next) {
     CSettings& settings = *m_pSettings;
     const std::vector<CSwitchStep> steps = PlanSwitch(settings.GetInstalledNames(), next);
-    if (steps.empty()) return;
+    if (steps.empty()) return false;
     for (const CSwitchStep& step : steps) {
-        RunPatchScript(step.pszScript, step.szName, step.bDivision, step.nMinLen);
+        RunPatchScript(step.pszScript, step.szName, step.bDivision, step.nMinLen, step.pszCleanup);
         if (step.record == SwitchRecord::Division) {
             settings.SetInstalledNames(nullptr, nullptr, step.szName);
             if (settings.m_pDivisionLabel) settings.m_pDivisionLabel->SetText(settings.m_szDivision);
@@ -141,11 +220,20 @@ void CPatcher::InstallNextNames(const CMatchNames& next) {
 
     if (settings.m_pCleanupButton) settings.m_pCleanupButton->Enable(HasPatchToRemove(settings.GetInstalledNames()));
     settings.Save();
-    PlatSleep(kPauseBeforeSoundMs);
-    m_sound.Play();
+    return true;
 }
 
-void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand) {
+void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand,
+                         SwitchCause cause) {
     CMatchNames next{};
-    if (TakeNextNames(next, pszHome, pszAway, pszDivision, bByHand)) InstallNextNames(next);
+    if (!TakeNextNames(next, pszHome, pszAway, pszDivision, bByHand, cause)) return;
+    const bool bChanged = InstallNextNames(next);
+    LogEnd();
+    if (!bChanged) return;
+    PlatSleep(kPauseBeforeSoundMs);
+    // The player in a full-screen game hears whether the switch met an error.
+    if (m_nErrors > 0)
+        m_sound.PlayWarning();
+    else
+        m_sound.Play();
 }

@@ -13,9 +13,7 @@ bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
     // A command that only changes or removes what is there has nothing to keep where nothing is.
     if (!bMayCreate && !PlatFileExists(pszPath)) return true;
     if (m_pFileGuard->BeforeChange(pszPath)) return true;
-    char szLine[kLineSize];
-    std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorKeepOriginal, pszPath);
-    Log(szLine);
+    LogErrorPair(Lang().m_pszErrorKeepOriginal, pszPath);
     return false;
 }
 

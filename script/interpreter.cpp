@@ -51,6 +51,7 @@ bool CScriptEngine::Run() {
     if (!m_pszText) return false;
     m_bEnabled = 1;
     m_bStop = 0;
+    m_nErrorLines = 0;
     size_t nPos = 0;
     char szLine[LINE_MAX];
     bool bTooLong = false;
@@ -60,7 +61,7 @@ bool CScriptEngine::Run() {
             // Running a line cut short could delete or overwrite the wrong file, so it does not run at all.
             char szMessage[LINE_MAX];
             std::snprintf(szMessage, sizeof(szMessage), "%s %s", LangText(Lang().m_pszErrorLineTooLong), szLine);
-            Log(szMessage);
+            LogError(szMessage);
             continue;
         }
         const int32_t nTokens = SplitLine(szLine);

@@ -11,8 +11,8 @@
 #include "core/patcher.h"
 #include "core/settings.h"
 #include "platform/files.h"
-#include "tests/bench/support/bench_quiet.h"
 #include "tests/bench/support/bench_support.h"
+#include "tests/bench/support/bench_switching.h"
 
 namespace {
 
@@ -21,16 +21,6 @@ constexpr int kDivisions = 100;
 constexpr int kPictures = 3200;  // of 64 KiB: 200 MiB
 constexpr int kEntries = 800;    // of 64 KiB: 50 MiB
 constexpr size_t kDataSize = 64 * 1024;
-
-// Through the platform, which reads the '\\' of the paths on every system.
-bool WriteScript(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    FILE* pFile = PlatOpenFile(path.c_str(), "wb");
-    if (!pFile) return false;
-    const bool bOk = std::fwrite(text.data(), 1, text.size(), pFile) == text.size();
-    return std::fclose(pFile) == 0 && bOk;
-}
 
 std::string PictureId(int n) {
     char szId[8];

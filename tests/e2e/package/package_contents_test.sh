@@ -41,16 +41,17 @@ Teams/Example Team/install-h.bat
 Teams/Neutral/cleanup-a.bat
 Teams/Neutral/cleanup-h.bat
 Teams/Neutral/install-a.bat
-Teams/Neutral/install-h.bat"
+Teams/Neutral/install-h.bat
+Warning.wav"
 [ -f "$src/LICENSE" ] && expected=$(printf '%s\nLICENSE.txt' "$expected" | sort)
 actual=$(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] || problem "files in the archive:
 $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
 
 # What we ship is what the build made and the tests ran.
-for pair in ui/Kickora.exe:Kickora.exe pictor/Pictor.exe:Pictor.exe arcon/Arcon.exe:Arcon.exe \
-            kickora_check/KickCheck.exe:KickCheck.exe ui/Ok.wav:Ok.wav \
-            ui/Kickora_en.chm:Kickora_en.chm ui/Kickora_de.chm:Kickora_de.chm ui/Kickora_sp.chm:Kickora_sp.chm; do
+for pair in ui/Kickora.exe:Kickora.exe pictor/Pictor.exe:Pictor.exe arcon/Arcon.exe:Arcon.exe ui/Ok.wav:Ok.wav \
+            ui/Warning.wav:Warning.wav kickora_check/KickCheck.exe:KickCheck.exe ui/Kickora_en.chm:Kickora_en.chm \
+            ui/Kickora_de.chm:Kickora_de.chm ui/Kickora_sp.chm:Kickora_sp.chm; do
   cmp -s "$build/${pair%%:*}" "$top/${pair##*:}" || problem "${pair##*:} differs from $build/${pair%%:*}"
 done
 

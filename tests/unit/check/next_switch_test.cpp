@@ -7,6 +7,7 @@
 #include "core/patch_check.h"
 #include "lang/lang.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(NextSwitch, TellsTheScriptsTheSwitchThenRuns) {
 
         w.m_patcher.Switch(nullptr, nullptr, nullptr, false);
         Lines echoes;
-        for (const std::string& line : w.Echoes())
+        for (const std::string& line : WithoutSwitchReport(w.Echoes()))
             if (line.rfind("Error while opening", 0) != 0) echoes.push_back(line);
         EXPECT_EQ(echoes, c.echoes) << c.pszWhat;
     }

@@ -11,6 +11,7 @@
 #include "lang/lang.h"
 #include "platform/process.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -76,8 +77,8 @@ TEST_F(ExternalInterpreterTest, StopEndsTheWaitAndTheRestOfTheSwitchStartsNothin
 
     // Returned while the interpreter still runs (no "exit" yet), and started no second one.
     EXPECT_EQ(Record(), (Lines{"cwd " + FsPath(Folder("Alpha")), "arg /C", "arg install-h.bat"}));
-    EXPECT_EQ(w.m_log.m_lines, (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat",
-                                      "Stopped: remaining scripts skipped"}));
+    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines),
+              (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat", "Stopped: remaining scripts skipped"}));
     // The switch still records what it was asked to install.
     EXPECT_STREQ(w.m_settings.m_szAway, "Beta");
     // The stopped interpreter goes on by itself and ends; let it, before its folder is removed.

@@ -137,7 +137,8 @@ TEST_F(ExamplePatch, AMissingKitPictureIsNamedInTheLogAndTheGamesKitStays) {
     ASSERT_TRUE(PlatDeleteFile((kPatch + "/away.fsh").c_str()));
     EXPECT_EQ(Run("Example Team", "install-a.bat", kPatch),
               (std::vector<std::string>{"Example Team: installing the away kit",
-                                        "Example Team: away.fsh is missing in the patch folder"}));
+                                        "Example Team: away.fsh is missing in the patch folder",
+                                        "Error: No file found for away.fsh"}));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
 }
 
