@@ -1,5 +1,5 @@
-// cases_check.cpp: Tools > "Check patches": offered only while nothing may switch, its report in the log list in
-// each language, and a window that answers and closes while a long check runs.
+// cases_check.cpp: Tools > "Check patches": offered only while nothing may switch, its report in the log list and
+// in Kickora.log in each language, and a window that answers and closes while a long check runs.
 #include <windows.h>
 
 #include "tests/e2e/kickora/driver/case_checks.h"
@@ -67,6 +67,7 @@ void CheckPatches(CCase& c) {
         for (const std::string& line : lines) bStays = bStays || line.find(t.pszStays) != std::string::npos;
         c.Check(bStays, "a picture the cleanup never writes back" + at);
         c.Check(HasLineStarting(lines, "Teams\\Borussia Moenchengladbach: "), "the folder too long for the game" + at);
+        CheckLogFileHolds(c, lines, "the patch check" + at);
         Screenshot(c, c.hMain, "check-" + std::string(t.pszLanguage));
     }
     CloseAndCheck(c);
