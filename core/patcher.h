@@ -31,6 +31,10 @@ struct CMatchNames {
     char m_szDivision[kMatchNameSize];
 };
 
+// How a name of the next match found its patch folder: its own (or the name is empty), Neutral standing in, or
+// none at all.
+enum class NameFallback { OwnFolder, Neutral, Nothing };
+
 // The folder that stands in for a team or division without a patch of its own.
 constexpr const char* kNeutralName = "Neutral";
 
@@ -116,7 +120,8 @@ private:
     // True when a patch changed (scripts were due).
     bool InstallNextNames(const CMatchNames& next);
     void RunExternal(const char* pszScript, const CRunOptions& options);
-    void ResolveName(char* pszName, bool bDivision);
+    // Tells, for each name without a patch folder of its own, that Neutral stands in or that nothing is installed.
+    void LogFallbacks(const CMatchNames& read, const NameFallback aFallback[3]);
     // pszCleanup: the script that takes out what pszScript installs; its lack is told once pszScript has run.
     // False when the switch was cut off after the script (only a test's fault seam does that).
     bool RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen,
@@ -135,6 +140,12 @@ private:
     // Set when a test's fault seam cut the running switch off.
     bool m_bCutOff = false;
 };
+
+// The slot of the newest save game of the game folder (the lowest of equal times), -1 when there is none.
+int FindNewestSlotIn(const char* pszGameDir);
+// The three names of the slot's record in the game folder's user file; all empty, and false, when the file cannot
+// be opened.
+bool ReadSlotNamesIn(const char* pszGameDir, int nSlot, CMatchNames& names);
 
 // The main window's core object, for the worker threads; not owned.
 extern CPatcher* g_pPatcher;

@@ -57,8 +57,9 @@ private:
     void EndWindow() override;
 
     bool RouteCommand(int nId, int nCode);
-    // Greys "Restore original game files" while a switch may run (activated, a by-hand switch, closing).
-    void UpdateRestoreCommand();
+    // Greys "Restore original game files" and "Check patches" while a switch may run (activated, a by-hand
+    // switch, closing), and the check while one runs.
+    void UpdateIdleCommands();
     void OnRestoreOriginals();
     void AddSystemMenuItem();
     void ShowInstalledNames();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the unpacked console tools under Wine as a user would first try them: without arguments each prints its
-# banner and usage; Pictor lists an empty archive.
+# banner and usage; Pictor lists an empty archive, KickCheck checks the unpacked folder's example patch.
 # Usage: package_programs_test.sh <winerun.sh> <unpacked Kickora folder>
 set -euo pipefail
 run=$1; top=$2
@@ -16,6 +16,17 @@ status=0
 arcon=$("$run" Arcon.exe </dev/null 2>/dev/null | tr -d '\r') || status=$?
 [ "$(head -n 1 <<<"$arcon")" = "Arcon v1.0" ] || problem "Arcon.exe printed: $(head -n 3 <<<"$arcon")"
 [ "$status" = 2 ] || problem "Arcon.exe without arguments ended with $status, not 2"
+
+status=0
+check=$("$run" KickCheck.exe </dev/null 2>/dev/null | tr -d '\r') || status=$?
+grep -q '^Usage: kickora-check PROGRAM_FOLDER' <<<"$check" || problem "KickCheck.exe printed: $(head -n 3 <<<"$check")"
+[ "$status" = 2 ] || problem "KickCheck.exe without arguments ended with $status, not 2"
+# The unpacked folder is a program folder: its example patch names game files that are not there.
+status=0
+check=$("$run" KickCheck.exe . </dev/null 2>/dev/null | tr -d '\r') || status=$?
+[ "$(tail -n 1 <<<"$check")" = "Patches checked: 2, with findings: 1, findings: 6" ] ||
+  problem "KickCheck.exe . printed: $(tail -n 3 <<<"$check")"
+[ "$status" = 1 ] || problem "KickCheck.exe . ended with $status, not 1"
 
 # An FSH archive without pictures: the header alone.
 empty=$(mktemp -d)

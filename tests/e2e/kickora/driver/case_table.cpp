@@ -92,6 +92,9 @@ const std::vector<CCaseEntry>& Cases() {
         {"close_during_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          CloseDuringHandSwitch},
         {"escape_closes", Sharing::kAlone, Setup(), EscapeCloses},
+        {"check_patches", Sharing::kAlone, Installed("Arsenal", "Chelsea", "Premier"), CheckPatches},
+        {"check_patches_slow", Sharing::kShared, With(Setup(), [](CSetup& s) { s.nManyTeams = 600; }),
+         CheckPatchesSlow},
     };
     return cases;
 }

@@ -51,6 +51,10 @@ void EnterDoesNothing(CCase& c);
 void ClearList(CCase& c);
 void Layout(CCase& c);
 
+// The patch check (cases_check.cpp).
+void CheckPatches(CCase& c);
+void CheckPatchesSlow(CCase& c);
+
 // Closing (cases_closing.cpp).
 void CloseIdle(CCase& c);
 void QuitCommand(CCase& c);

@@ -294,9 +294,7 @@ namespace {
 constexpr long kRestoreOriginals = 40002;
 
 bool RestoreGrayed(CCase& c) {
-    for (const CMenuEntry& entry : ReadMenu(c))
-        if (entry.nId == kRestoreOriginals) return entry.flags.find('g') != std::string::npos;
-    return false;
+    return MenuGrayed(c, kRestoreOriginals);
 }
 }  // namespace
 

@@ -246,6 +246,16 @@ void MakeFixture(CCase& c) {
     WriteText(Join(Join(c.app, "Teams"), "Readme.txt"), "not a team\r\n");
     MakeDivision(c, "Premier");
     MakeDivision(c, "Neutral");
+    for (int i = 0; i < s.nManyTeams; ++i) {
+        const std::string folder = Join(Join(c.app, "Teams"), "Team " + std::to_string(1000 + i));
+        MakeFolder(folder);
+        const std::string archive = Join(c.game, kArchive);
+        WriteText(Join(folder, "install-h.bat"), "@ECHO OFF\r\nCOPY \"" + archive + "\" faces.bak\r\nPictor /i \"" +
+                                                     archive + "\" hm01 home.pic\r\nIF EXIST home.pic ECHO home\r\n");
+        WriteText(Join(folder, "cleanup-h.bat"),
+                  "@ECHO OFF\r\nCOPY faces.bak \"" + archive + "\"\r\nDEL faces.bak\r\n");
+        WriteText(Join(folder, "home.pic"), Picture("many-home"));
+    }
     WriteText(Join(c.app, "_notes.txt"), "not a division\r\n");
     if (s.bOkWav) WriteBytes(Join(c.app, "Ok.wav"), Wave());
     if (s.bConfig) WriteBytes(Join(c.app, "Kickora.cfg"), ConfigBytes(s.config));

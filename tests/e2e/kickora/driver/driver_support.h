@@ -38,6 +38,7 @@ struct CSetup {
     int nSaveSlot = -1;                 // a save game of this slot exists at start (Arsenal v Chelsea, Premier)
     bool bUserFile = true;              // the game's user file exists at start
     bool bSlowHome = false;             // Arsenal's install-h.bat runs a program for about three seconds
+    int nManyTeams = 0;                 // so many more team folders, each with a few lines to check
 };
 
 struct CCase;
