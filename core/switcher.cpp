@@ -218,7 +218,8 @@ bool CPatcher::InstallNextNames(const CMatchNames& next) {
     // Until the settings are saved, the journal tells a later start which scripts had begun.
     CInstalledNames after = settings.GetInstalledNames();
     for (const CSwitchStep& step : steps) {
-        if (step.record == SwitchRecord::Division) SafeCopy(after.m_szDivision, sizeof(after.m_szDivision), step.szName);
+        if (step.record == SwitchRecord::Division)
+            SafeCopy(after.m_szDivision, sizeof(after.m_szDivision), step.szName);
         if (step.record == SwitchRecord::Home) SafeCopy(after.m_szHome, sizeof(after.m_szHome), step.szName);
         if (step.record == SwitchRecord::Away) SafeCopy(after.m_szAway, sizeof(after.m_szAway), step.szName);
     }
