@@ -49,6 +49,12 @@ const char* Message(const CLanguageTable& lang, FindingKind kind) {
         return lang.m_pszCheckEntryStays;
     case FindingKind::NameTooLong:
         return lang.m_pszCheckNameTooLong;
+    case FindingKind::PictureUnreadable:
+        return lang.m_pszCheckPictureUnreadable;
+    case FindingKind::NotAPicture:
+        return lang.m_pszCheckNotAPicture;
+    case FindingKind::PictureSizeDiffers:
+        return lang.m_pszCheckPictureSizeDiffers;
     }
     return "";
 }

@@ -94,6 +94,9 @@ struct CLanguageTable {
     const char* m_pszCheckCountPatches;       // closing line, before the number of patches checked
     const char* m_pszCheckCountWithFindings;  // closing line, before the number of patches with findings
     const char* m_pszCheckCountFindings;      // closing line, before the number of findings
+    const char* m_pszCheckPictureUnreadable;  // Pictor /p findings, each followed by the picture file
+    const char* m_pszCheckNotAPicture;
+    const char* m_pszCheckPictureSizeDiffers;  // then both sizes: "kit.png 32x32, ab12 64x64"
     // The originals' unfinished restore and a switch that was cut off.
     const char* m_pszRestoreCountRemaining;  // closing line of an unfinished restore, before the number left
     const char* m_pszSwitchCutOff;           // at start: the last switch was cut off (the started scripts follow)

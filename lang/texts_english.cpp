@@ -87,6 +87,9 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszCheckCountPatches = "Patches checked:",
     .m_pszCheckCountWithFindings = ", with findings:",
     .m_pszCheckCountFindings = ", findings:",
+    .m_pszCheckPictureUnreadable = "the picture file cannot be read:",
+    .m_pszCheckNotAPicture = "the picture file is not a PNG, BMP or TGA picture:",
+    .m_pszCheckPictureSizeDiffers = "the picture file and the picture in the archive differ in size:",
     // The originals' unfinished restore and a switch that was cut off.
     .m_pszRestoreCountRemaining = ", left for the next restore:",
     .m_pszSwitchCutOff = "The last patch switch was cut off. Scripts that had started:",

@@ -114,6 +114,9 @@ extern constexpr CLanguageTable kTextsGerman = {
         "fte Patches:",
     .m_pszCheckCountWithFindings = ", mit Befunden:",
     .m_pszCheckCountFindings = ", Befunde:",
+    .m_pszCheckPictureUnreadable = "die Bilddatei ist nicht lesbar:",
+    .m_pszCheckNotAPicture = "die Bilddatei ist kein PNG-, BMP- oder TGA-Bild:",
+    .m_pszCheckPictureSizeDiffers = "die Bilddatei und das Bild im Archiv sind verschieden gro\xDF:",
     // The originals' unfinished restore and a switch that was cut off.
     // Octal escapes end after three digits, so no letter after them needs a split literal.
     .m_pszRestoreCountRemaining = ", f\374r die n\344chste Wiederherstellung \374brig:",

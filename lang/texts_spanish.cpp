@@ -87,6 +87,9 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszCheckCountPatches = "Parches comprobados:",
     .m_pszCheckCountWithFindings = ", con problemas:",
     .m_pszCheckCountFindings = ", problemas:",
+    .m_pszCheckPictureUnreadable = "no se puede leer el archivo de imagen:",
+    .m_pszCheckNotAPicture = "el archivo de imagen no es una imagen PNG, BMP o TGA:",
+    .m_pszCheckPictureSizeDiffers = "el archivo de imagen y la imagen del archivo FSH tienen tama\xF1os distintos:",
     // The originals' unfinished restore and a switch that was cut off.
     .m_pszRestoreCountRemaining = ", pendientes para la pr\xF3xima restauraci\xF3n:",
     .m_pszSwitchCutOff = "El \xFAltimo cambio de parche se interrumpi\xF3. Scripts iniciados:",

@@ -127,7 +127,7 @@ size_t PaletteColourBytes(uint8_t nCode) {
     }
 }
 
-bool ReadPictureRecord(const uint8_t* pData, size_t nSize, PictureRecord& record, std::string& why) {
+bool ReadPictureHeader(const uint8_t* pData, size_t nSize, PictureRecord& record, std::string& why) {
     record = PictureRecord{};
     if (nSize < kPicHeaderSize) {
         why = "picture record is cut short";
@@ -156,6 +156,12 @@ bool ReadPictureRecord(const uint8_t* pData, size_t nSize, PictureRecord& record
         why = sz;
         return false;
     }
+    return true;
+}
+
+bool ReadPictureRecord(const uint8_t* pData, size_t nSize, PictureRecord& record, std::string& why) {
+    if (!ReadPictureHeader(pData, nSize, record, why)) return false;
+    const uint8_t nCode = record.m_nCode;
     const int nMipmaps = static_cast<int>(Load16(pData + kPicPosYField) >> kPicMipShift);
     const size_t nNext = Load24(pData + kPicNextField);
     // The pixels end before the first attached record, or else within the record's bytes.

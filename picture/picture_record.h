@@ -40,6 +40,9 @@ bool IsPaletteCode(uint8_t nCode);
 // A short name of the record type for report lines ("8-bit", "DXT1"); "?" when unknown.
 const char* PictureCodeName(uint8_t nCode);
 
+// The record's type and size from its header alone (pData[0, nSize) holds at least the header's bytes); false
+// with the reason when it is not a picture of a covered type or is compressed. Its parts are not looked at.
+bool ReadPictureHeader(const uint8_t* pData, size_t nSize, PictureRecord& record, std::string& why);
 // Reads the record in pData[0, nSize). False with the reason (a short phrase for a report line) when the record
 // is not a picture of a covered type, is compressed, or claims more than it holds.
 bool ReadPictureRecord(const uint8_t* pData, size_t nSize, PictureRecord& record, std::string& why);

@@ -39,7 +39,10 @@ void ReadFsh(const std::string& path, CDirectoryCache::CDirectory& directory) {
     }
     directory.state = ArchiveState::Ok;
     for (int i = 0; i < archive.GetCount(); ++i)
-        if (const FshEntry* pEntry = archive.GetEntry(i)) directory.names.emplace_back(pEntry->m_szId);
+        if (const FshEntry* pEntry = archive.GetEntry(i)) {
+            directory.names.emplace_back(pEntry->m_szId);
+            directory.rooms.push_back({pEntry->m_nOffset, pEntry->m_nSize});
+        }
     archive.Close();
 }
 
@@ -168,6 +171,8 @@ CArchiveLook CFileModel::Archive(const std::string& path, ArchiveKind kind) cons
     look.state = directory.state;
     if (look.state == ArchiveState::Ok) {
         look.pNames = &directory.names;
+        look.pRooms = &directory.rooms;
+        look.realPath = realPath;
         if (pEntry) look.pAdded = &pEntry->content.added;
     }
     return look;

@@ -3,6 +3,7 @@
 // only the model, so that a cleanup is checked against what its install would have left. Archives are read
 // once per check, by their real file, read-only; what the scripts would import into them is added on top.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,9 +22,14 @@ enum class ArchiveState {
 // Each archive's directory, read once however many lines name it.
 class CDirectoryCache {
 public:
+    struct CRoom {
+        int32_t nOffset;
+        int32_t nSize;
+    };
     struct CDirectory {
         ArchiveState state = ArchiveState::Missing;
         std::vector<std::string> names;  // picture IDs or entry names, in the directory's order
+        std::vector<CRoom> rooms;        // FSH: each picture's place in the file, in the same order
     };
     // The directory of the real file at the resolved path, read through the archive object opened read-only.
     const CDirectory& Get(const std::string& realPath, ArchiveKind kind);
@@ -45,6 +51,8 @@ struct CArchiveLook {
     ArchiveState state = ArchiveState::Missing;
     const std::vector<std::string>* pNames = nullptr;  // the directory read (Ok only)
     const std::vector<std::string>* pAdded = nullptr;  // imported by earlier lines
+    const std::vector<CDirectoryCache::CRoom>* pRooms = nullptr;  // FSH, beside pNames
+    std::string realPath;                                         // the file whose directory was read
     template <class Pred>
     bool Any(Pred pred) const {
         if (pNames)

@@ -1,6 +1,8 @@
 // script_check.cpp: the lines of one script, checked as the interpreter would run them.
 #include "script/script_check.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "big/big_file.h"
@@ -9,6 +11,7 @@
 #include "fsh/fsh_file.h"
 #include "platform/process.h"
 #include "script/check_path.h"
+#include "script/check_picture.h"
 #include "script/command_table.h"
 #include "script/tokenizer.h"
 
@@ -279,14 +282,14 @@ void CScriptCheck::CheckPictor(char** ppszTokens, int32_t nTokens) {
             Changed(FindingKind::PictureStays, archive, ppszTokens[2], szId);
         }
     } else if (IsSwitch(pszSwitch, "/p") && nTokens >= 5) {
-        // A picture file converted into a picture the archive has; whether the file decodes shows at the switch.
+        // A picture file converted into a picture the archive has, of the same size.
         if (!OpenArchive(ppszTokens[2], ArchiveKind::Fsh, look)) return;
         const char* pszId = ppszTokens[3];
         if (!look.Any([&](const std::string& id) { return SameId(id, pszId); })) {
             Find(FindingKind::NoSuchPicture, pszId);
         } else if (!m_model.IsFile(Resolve(ppszTokens[4]))) {
             Find(FindingKind::NoPictureFiles, ppszTokens[4]);
-        } else {
+        } else if (CheckPicturePut(look, pszId, ppszTokens[4])) {
             m_model.AddName(Resolve(ppszTokens[2]), pszId);
             Changed(FindingKind::PictureStays, Resolve(ppszTokens[2]), ppszTokens[2], pszId);
         }
@@ -296,6 +299,43 @@ void CScriptCheck::CheckPictor(char** ppszTokens, int32_t nTokens) {
     } else {
         // An unknown switch, or a known one with too few words, which does nothing at all.
         Find(FindingKind::NoForm, std::string());
+    }
+}
+
+bool CScriptCheck::CheckPicturePut(const CArchiveLook& look, const char* pszId, const char* pszPictureFile) {
+    // A file the scripts would write with bytes the check cannot know is taken as it comes.
+    const CFileContent content = m_model.ContentOf(Resolve(pszPictureFile));
+    if (content.realPath.empty() || !content.added.empty()) return true;
+    // The size the picture has when the line runs: the archive's own record's, unless an earlier line imported
+    // into that ID, which may have changed it.
+    int nWidth = 0, nHeight = 0;
+    std::string id;
+    const bool bImported = look.pAdded && std::any_of(look.pAdded->begin(), look.pAdded->end(),
+                                                      [&](const std::string& added) { return SameId(added, pszId); });
+    for (size_t i = 0; !bImported && look.pNames && i < look.pNames->size(); ++i) {
+        if (!SameId((*look.pNames)[i], pszId)) continue;
+        const CDirectoryCache::CRoom& room = (*look.pRooms)[i];
+        if (!ReadArchivePictureSize(look.realPath, room.nOffset, room.nSize, nWidth, nHeight)) nWidth = nHeight = 0;
+        id = (*look.pNames)[i];
+        break;
+    }
+    const CPictureFileLook file = LookAtPictureFile(content.realPath, nWidth, nHeight);
+    switch (file.state) {
+    case PictureFileState::Unreadable:
+        Find(FindingKind::PictureUnreadable, pszPictureFile);
+        return false;
+    case PictureFileState::NotAPicture:
+        Find(FindingKind::NotAPicture, pszPictureFile);
+        return false;
+    case PictureFileState::OtherSize: {
+        char szSizes[64];
+        std::snprintf(szSizes, sizeof(szSizes), " %dx%d, %s %dx%d", file.nWidth, file.nHeight, id.c_str(), nWidth,
+                      nHeight);
+        Find(FindingKind::PictureSizeDiffers, pszPictureFile + std::string(szSizes));
+        return false;
+    }
+    default:
+        return true;
     }
 }
 

@@ -33,7 +33,10 @@ enum class FindingKind {
     FileStays,  // an install changes a game file its cleanup never writes
     PictureStays,
     EntryStays,
-    NameTooLong,  // a folder whose name the game cannot store
+    NameTooLong,         // a folder whose name the game cannot store
+    PictureUnreadable,   // Pictor /p: the picture file cannot be read
+    NotAPicture,         // Pictor /p: the file is no PNG, BMP or TGA picture
+    PictureSizeDiffers,  // Pictor /p: the file's picture and the archive's differ in width or height
 };
 
 struct CFinding {
@@ -82,6 +85,8 @@ private:
     void CheckDelete(char** ppszTokens, int32_t nTokens);
     void CheckIf(char** ppszTokens, int32_t nTokens, const char* pszLine);
     void CheckPictor(char** ppszTokens, int32_t nTokens);
+    // A /p line's picture file against the picture it replaces; false after a finding.
+    bool CheckPicturePut(const CArchiveLook& look, const char* pszId, const char* pszPictureFile);
     void CheckPictureCopy(const char* pszDestination, const char* pszDestId, const char* pszSource,
                           const char* pszSourceId);
     void CheckArcon(char** ppszTokens, int32_t nTokens);

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "picture/image_files.h"
 #include "tests/fixtures/big_writer.h"
 #include "tests/fixtures/fsh_writer.h"
+#include "tests/fixtures/picture_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +36,13 @@ FshBytes Fsh(const std::vector<std::string>& ids) {
     return BuildFsh(fixture);
 }
 
+// A PNG file of a picture of that size.
+std::vector<unsigned char> Png(int nWidth, int nHeight) {
+    std::vector<uint8_t> png;
+    EXPECT_TRUE(EncodePng(FixtureImage(nWidth, nHeight), png));
+    return std::vector<unsigned char>(png.begin(), png.end());
+}
+
 }  // namespace
 
 CCheckFixture::CCheckFixture() {
@@ -42,7 +51,12 @@ CCheckFixture::CCheckFixture() {
     m_game = (fs::path(m_temp.Path()) / "game").string();
     fs::create_directories(m_prog + "/Teams");
     fs::create_directories(m_game + "/data");
-    WriteFileBytes(m_game + "/data/kits.fsh", Bytes(Fsh({"ab12", "cd34", "gk01"})));
+    // cd34 is an 8x8 picture that /p lines put picture files into; ab12 one of 16x16.
+    FshFixture kitsFsh;
+    kitsFsh.entries = {{"ab12", std::nullopt, BuildRecord({0x7D, 16, 16})},
+                       {"cd34", std::nullopt, BuildRecord({0x7B, 8, 8, 0, 0x24})},
+                       {"gk01", std::nullopt, FshPicture(64, 3)}};
+    WriteFileBytes(m_game + "/data/kits.fsh", Bytes(BuildFsh(kitsFsh)));
     BigFixture crests;
     crests.Add("crest1.fsh", PatternBytes(40, 1)).Add("crest2.fsh", PatternBytes(40, 2));
     EXPECT_TRUE(WriteBigFixture(m_game + "/data/crests.big", crests));
@@ -63,48 +77,55 @@ CCheckFixture::CCheckFixture() {
     WriteFileBytes(m_prog + "/Teams/Clean Copy/kit.fsh", Bytes(Fsh({"ab12"})));
 
     // Clean: every Pictor and Arcon form, option blocks, IF EXIST both ways, CD into a subfolder, relative and
-    // quoted absolute paths; the cleanup writes back every picture and entry the install changes.
-    AddPatch(
-        "Teams\\Clean Tools",
-        {{"install-h.bat",
-          {"@ECHO OFF",
-           "CLS",
-           "REM [TITLE] \"Every tool form\"",
-           "REM [MENU] [ID=\"ball\"] \"New ball\"",
-           "REM [MENU] [ID=\"extra\"] [NOCHECK] \"Extra\"",
-           "REM [SET=\"extra\"] [FALSE]",
-           "Pictor /e " + kits + " * orig_*.fsh",
-           "Pictor /i " + kits + " ab12 ab12.fsh",
-           "tools\\Pictor.exe /i " + kits + " * pics\\*.fsh",
-           "Pictor /c " + kits + " cd34 donor.fsh xy99",
-           "Pictor xy99 donor.fsh gk01 " + kits,
-           "PICTOR /e " + kits + " ab12",
-           "Pictor /p " + kits + " cd34 ball.png",
-           "COPY " + crestsPath + " crests.bak",
-           "Arcon /e " + crestsPath + " crest1.fsh",
-           "Arcon /i " + crestsPath + " new\\crest2.fsh",
-           "Arcon /is " + crestsPath + " crest.fsh crest1.fsh crest3.fsh",
-           "Arcon /l " + crestsPath,
-           "REM [OPTION=\"ball\"]",
-           "COPY ball.dat " + data + "ball.dat",
-           "REM [OPTION=\"extra\"]",
-           "COPY nothing.dat " + data + "nothing.dat",
-           "REM [OPTION=\"GLOBAL\"]",
-           "IF EXIST " + kits + " ECHO kits there",
-           "IF NOT EXIST nothere.txt COPY ball.dat ball2.dat",
-           "IF EXIST nothere.txt COPY missing.dat x.dat",
-           "CD sub",
-           "COPY inner.dat inner2.dat",
-           "CD ..",
-           "Pictor /i \"" + absoluteKits + "\" cd34 \"new kit.fsh\"",
-           "COPY ball.dat \"" + absoluteData + "ball 3.dat\"",
-           "ECHO done",
-           "PAUSE"}},
-         {"cleanup-h.bat",
-          {"@ECHO OFF", "Pictor /i " + kits + " * orig_*.fsh", "DEL orig_ab12.fsh orig_cd34.fsh orig_gk01.fsh",
-           "COPY crests.bak " + crestsPath, "DEL crests.bak", "IF EXIST " + data + "ball.dat DEL " + data + "ball.dat",
-           "DEL ball2.dat", "DEL \"" + data + "ball 3.dat\"", "DEL sub\\inner2.dat", "DEL ab12"}}},
-        false);
+    // quoted absolute paths; the cleanup writes back every picture and entry the install changes. A /p picture file
+    // the script makes itself is followed through a plain copy and not decoded once joined; a /p into a picture
+    // imported earlier is not compared with the archive's size.
+    AddPatch("Teams\\Clean Tools",
+             {{"install-h.bat",
+               {"@ECHO OFF",
+                "CLS",
+                "REM [TITLE] \"Every tool form\"",
+                "REM [MENU] [ID=\"ball\"] \"New ball\"",
+                "REM [MENU] [ID=\"extra\"] [NOCHECK] \"Extra\"",
+                "REM [SET=\"extra\"] [FALSE]",
+                "Pictor /e " + kits + " * orig_*.fsh",
+                "Pictor /i " + kits + " ab12 ab12.fsh",
+                "tools\\Pictor.exe /i " + kits + " * pics\\*.fsh",
+                "Pictor /c " + kits + " cd34 donor.fsh xy99",
+                "Pictor xy99 donor.fsh gk01 " + kits,
+                "PICTOR /e " + kits + " ab12",
+                "Pictor /p " + kits + " cd34 ball.png",
+                "COPY ball.png ball2.png",
+                "Pictor /p " + kits + " cd34 ball2.png",
+                "COPY ball.dat +ball.png joined.png",
+                "Pictor /p " + kits + " cd34 joined.png",
+                "Pictor /p " + kits + " ab12 ball.png",
+                "COPY " + crestsPath + " crests.bak",
+                "Arcon /e " + crestsPath + " crest1.fsh",
+                "Arcon /i " + crestsPath + " new\\crest2.fsh",
+                "Arcon /is " + crestsPath + " crest.fsh crest1.fsh crest3.fsh",
+                "Arcon /l " + crestsPath,
+                "REM [OPTION=\"ball\"]",
+                "COPY ball.dat " + data + "ball.dat",
+                "REM [OPTION=\"extra\"]",
+                "COPY nothing.dat " + data + "nothing.dat",
+                "REM [OPTION=\"GLOBAL\"]",
+                "IF EXIST " + kits + " ECHO kits there",
+                "IF NOT EXIST nothere.txt COPY ball.dat ball2.dat",
+                "IF EXIST nothere.txt COPY missing.dat x.dat",
+                "CD sub",
+                "COPY inner.dat inner2.dat",
+                "CD ..",
+                "Pictor /i \"" + absoluteKits + "\" cd34 \"new kit.fsh\"",
+                "COPY ball.dat \"" + absoluteData + "ball 3.dat\"",
+                "ECHO done",
+                "PAUSE"}},
+              {"cleanup-h.bat",
+               {"@ECHO OFF", "Pictor /i " + kits + " * orig_*.fsh", "DEL orig_ab12.fsh orig_cd34.fsh orig_gk01.fsh",
+                "COPY crests.bak " + crestsPath, "DEL crests.bak",
+                "IF EXIST " + data + "ball.dat DEL " + data + "ball.dat", "DEL ball2.dat",
+                "DEL \"" + data + "ball 3.dat\"", "DEL sub\\inner2.dat", "DEL ab12", "DEL ball2.png joined.png"}}},
+             false);
     const std::string tools = m_prog + "/Teams/Clean Tools/";
     fs::create_directories(tools + "pics");
     fs::create_directories(tools + "new");
@@ -115,7 +136,7 @@ CCheckFixture::CCheckFixture() {
     WriteFileBytes(tools + "new/crest2.fsh", PatternBytes(32, 5));
     WriteFileBytes(tools + "crest.fsh", PatternBytes(32, 6));
     WriteFileBytes(tools + "ball.dat", PatternBytes(16, 7));
-    WriteFileBytes(tools + "ball.png", PatternBytes(16, 11));
+    WriteFileBytes(tools + "ball.png", Png(8, 8));
     WriteFileBytes(tools + "new kit.fsh", PatternBytes(32, 10));
     WriteFileBytes(tools + "sub/inner.dat", PatternBytes(16, 8));
 
@@ -164,10 +185,22 @@ CCheckFixture::CCheckFixture() {
     AddPatch("Teams\\No Picture Id",
              {{"install-h.bat", {"Pictor /e " + kits + " zz99 out.fsh"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     AddPatch("Teams\\Put Picture",
-             {{"install-h.bat", {"Pictor /p " + kits + " zz77 kit.png", "Pictor /p " + kits + " ab12 nokit.png"}},
+             {{"install-h.bat",
+               {"Pictor /p " + kits + " zz77 kit.png", "Pictor /p " + kits + " ab12 nokit.png",
+                "Pictor /p " + kits + " cd34 kit.png", "Pictor /p " + kits + " cd34 broken.png",
+                "Pictor /p " + kits + " CD34 tall.png", "Pictor /p " + kits + " cd34 huge.png"}},
               {"cleanup-h.bat", {"ECHO"}}},
              true);
-    WriteFileText(m_prog + "/Teams/Put Picture/kit.png", "png");
+    const std::string put = m_prog + "/Teams/Put Picture/";
+    WriteFileText(put + "kit.png", "png");
+    // A PNG whose header tells the right size but whose pixels are cut off.
+    std::vector<unsigned char> broken = Png(8, 8);
+    broken.resize(broken.size() / 2);
+    WriteFileBytes(put + "broken.png", broken);
+    WriteFileBytes(put + "tall.png", Png(8, 9));
+    // Larger than any picture file is read into memory, so it cannot be read; sparse, it costs no disk.
+    WriteFileText(put + "huge.png", "");
+    fs::resize_file(put + "huge.png", (256u << 20) + 1);
     AddPatch("Teams\\Copy Source Id",
              {{"install-h.bat", {"Pictor /c " + kits + " ab12 donor.fsh qq11"}}, {"cleanup-h.bat", {"ECHO"}}}, true);
     WriteFileBytes(m_prog + "/Teams/Copy Source Id/donor.fsh", Bytes(Fsh({"xy99"})));
@@ -216,6 +249,11 @@ std::vector<std::string> CCheckFixture::ExpectedFindings() const {
     auto at = [](const std::string& script, const std::string& what, const std::string& line) {
         return script + ", line 1: " + what + " -- " + line;
     };
+    // A finding on a /p line of the patch that puts pictures into kits.fsh.
+    auto put = [&kits](int nLine, const std::string& what, const std::string& words) {
+        return "Teams\\Put Picture\\install-h.bat, line " + std::to_string(nLine) + ": " + what + " -- Pictor /p " +
+               kits + " " + words;
+    };
     return {
         "Teams\\No Cleanup\\install-h.bat: no cleanup script, so the patch can never be taken out: cleanup-h.bat",
         "Teams\\No Install\\cleanup-a.bat: a cleanup script without its install script: install-a.bat",
@@ -244,6 +282,11 @@ std::vector<std::string> CCheckFixture::ExpectedFindings() const {
            "Pictor /p " + kits + " zz77 kit.png"),
         "Teams\\Put Picture\\install-h.bat, line 2: no picture file matches: nokit.png -- Pictor /p " + kits +
             " ab12 nokit.png",
+        put(3, "the picture file is not a PNG, BMP or TGA picture: kit.png", "cd34 kit.png"),
+        put(4, "the picture file is not a PNG, BMP or TGA picture: broken.png", "cd34 broken.png"),
+        put(5, "the picture file and the picture in the archive differ in size: tall.png 8x9, cd34 8x8",
+            "CD34 tall.png"),
+        put(6, "the picture file cannot be read: huge.png", "cd34 huge.png"),
         at("Teams\\Copy Source Id\\install-h.bat", "the archive has no picture qq11",
            "Pictor /c " + kits + " ab12 donor.fsh qq11"),
         at("Teams\\No Entry\\install-h.bat", "the archive has no entry matching nothing.dat",
