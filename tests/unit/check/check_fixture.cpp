@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "picture/image_files.h"
@@ -41,6 +42,18 @@ std::vector<unsigned char> Png(int nWidth, int nHeight) {
     std::vector<uint8_t> png;
     EXPECT_TRUE(EncodePng(FixtureImage(nWidth, nHeight), png));
     return std::vector<unsigned char>(png.begin(), png.end());
+}
+
+// The bytes' hash, read in blocks: a fixture file may be larger than a 32-bit test may hold at once.
+std::string ContentHash(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string block(1 << 20, '\0');
+    std::string hashes;
+    while (in.read(&block[0], static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+        hashes += std::to_string(std::hash<std::string>()(block.substr(0, static_cast<size_t>(in.gcount())))) + ",";
+        if (!in) break;
+    }
+    return std::to_string(std::hash<std::string>()(hashes));
 }
 
 }  // namespace
@@ -319,9 +332,7 @@ std::string FolderFingerprint(const std::string& folder) {
     for (const std::string& path : paths) {
         text += path;
         if (fs::is_regular_file(path)) {
-            const std::vector<unsigned char> bytes = ReadFileBytes(path);
-            text += " " + std::to_string(bytes.size()) + " " +
-                    std::to_string(std::hash<std::string>()(std::string(bytes.begin(), bytes.end())));
+            text += " " + std::to_string(fs::file_size(path)) + " " + ContentHash(path);
             text += " " + std::to_string(fs::last_write_time(path).time_since_epoch().count());
         }
         text += "\n";
