@@ -26,6 +26,8 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszScriptsSkipped = "Stopped: remaining scripts skipped",
     .m_pszErrorStartInterpreter = "Error: Can't start command interpreter:",
     .m_pszFolderNameTooLong = "Folder name too long (19 characters at most), not offered:",
+    .m_pszShellNotFound = "Command interpreter not found:",
+    .m_pszShellUsedInstead = ", using",
     // The game's original files.
     .m_pszErrorKeepOriginal = "Error: Can't keep the original of",
     .m_pszOriginalRestored = "Restored:",
@@ -35,6 +37,8 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszRestoreCountBack = "Original game files put back:",
     .m_pszRestoreCountRemoved = ", removed:",
     .m_pszNothingToRestore = "No original game files are kept",
+    .m_pszRestoreWillPutBack = "To put back:",
+    .m_pszRestoreWillRemove = "To remove:",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",
@@ -82,6 +86,8 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszKeyWarning = "WARNING!",
     .m_pszKeyExplanation = "The \"Force-Windows\"-key allows you to switch to window at any time. There is a possibility that Fifa 2001 crashed (Maybe on 3dfx-cards)",
     .m_pszKeyPrompt = "...please press the new \"Force-Windows\"-key",
+    .m_pszKeyRefused = "Letters, digits, Space, Enter, Tab, Backspace and the arrow keys are not taken: the game needs them. Esc keeps the key as it is.",
+    .m_pszKeyCurrent = "Key now:",
 
     // Team selection dialog.
     .m_pszTeamsTitle = "Please select your teams",

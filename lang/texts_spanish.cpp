@@ -26,6 +26,8 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszScriptsSkipped = "Detenido: scripts restantes omitidos",
     .m_pszErrorStartInterpreter = "Error: No puedo iniciar el interpretador de comandos:",
     .m_pszFolderNameTooLong = "Nombre de carpeta demasiado largo (19 caracteres como m\xE1" "ximo), no se ofrece:",
+    .m_pszShellNotFound = "Interpretador de comandos no encontrado:",
+    .m_pszShellUsedInstead = ", usando",
     // The game's original files.
     .m_pszErrorKeepOriginal = "Error: No puedo guardar el original de",
     .m_pszOriginalRestored = "Restaurado:",
@@ -35,10 +37,12 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszRestoreCountBack = "Archivos originales del juego restaurados:",
     .m_pszRestoreCountRemoved = ", eliminados:",
     .m_pszNothingToRestore = "No hay archivos originales del juego guardados",
+    .m_pszRestoreWillPutBack = "Para restaurar:",
+    .m_pszRestoreWillRemove = "Para borrar:",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V0.24r2",
-    .m_pszActivate = "&Activar",
+    .m_pszActivate = "A&ctivar",
     .m_pszDeactivate = "&Desactivar",
     .m_pszCleanup = "&Limpiar",
     .m_pszInstalledPatch = "Parche actual instalado",
@@ -82,6 +86,8 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszKeyWarning = "\xA1Precauci\xF3n!",
     .m_pszKeyExplanation = "La tecla de \"Forzar a Windows\" permie regresar al escritorio mientras juegas Fifa. Pero hay una posibilidad de que el juego se estrell\xE9 (Tal vez en tarjetas 3dfx)",
     .m_pszKeyPrompt = "...por favor presiona la nueva tecla de \"Forzar a Windows\" ahora",
+    .m_pszKeyRefused = "Letras, d\xEDgitos, Espacio, Intro, Tab, Retroceso y flechas no se aceptan: el juego las necesita. Esc deja la tecla como est\xE1.",
+    .m_pszKeyCurrent = "Tecla actual:",
 
     // Team selection dialog.
     .m_pszTeamsTitle = "Por favor selecciona tus equipos",

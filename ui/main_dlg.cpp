@@ -221,11 +221,9 @@ bool CMainDlg::RouteCommand(int nId, int nCode) {
 // Enter does not close the main window.
 void CMainDlg::OnOK() {}
 
-// Esc goes through the close protocol like the close box: the window must not end while a worker uses its
-// patcher.
-void CMainDlg::OnCancel() {
-    m_activity.OnClose();
-}
+// Esc does nothing: a player who presses it to leave a dialog or the game's menu must not quit Kickora and
+// leave the game's saves unwatched. The close box, Alt+F4 and Quit still close the window.
+void CMainDlg::OnCancel() {}
 
 bool CMainDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) {
     switch (nMsg) {
@@ -318,10 +316,7 @@ void CMainDlg::OnAbout() {
 }
 
 void CMainDlg::OnHelpCommand() {
-    if (!m_pSettings) return;
-    char szPath[kMaxPath] = {};
-    std::snprintf(szPath, sizeof(szPath), "%s\\%s", m_pSettings->m_szAppDir, Lang().m_pszHelpFile);
-    ShowHelpFile(szPath);
+    if (m_pSettings) ShowLanguageHelp(m_pSettings->m_szAppDir);
 }
 
 void CMainDlg::OnLanguage(int32_t nLanguage) {

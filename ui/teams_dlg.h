@@ -16,6 +16,8 @@ public:
 protected:
     BOOL OnInit() override;
     void OnOK() override;
+    // F1 opens the help, as in the main window: choosing teams is where a new user first needs it.
+    bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) override;
 
 private:
     void FillDivisions(HWND hList);

@@ -185,9 +185,9 @@ TEST(Activity, RelabellingShowsTheRunningActivitiesInTheNewLanguage) {
     } const cases[] = {
         {kLangEnglish, false, false, "&Activate", "Select &teams"},
         {kLangEnglish, true, true, "&Deactivate", "Cancel"},
-        {kLangGerman, true, false, "&Deaktivieren", "&Teams zum Patchen ausw\xE4hlen"},
+        {kLangGerman, true, false, "Dea&ktivieren", "&Teams zum Patchen ausw\xE4hlen"},
         {kLangGerman, false, true, "&Aktivieren", "Abbrechen"},
-        {kLangSpanish, false, true, "&Activar", "Cancelar"},
+        {kLangSpanish, false, true, "A&ctivar", "Cancelar"},
         {kLangSpanish, true, false, "&Desactivar", "Seleccionar &equipos"},
     };
     CBench b;
