@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "core/settings.h"
 #include "core/sound.h"
@@ -103,10 +104,14 @@ private:
                        bool bByHand);
     void InstallNextNames(const CMatchNames& next);
     void RunExternal(const char* pszScript, const CRunOptions& options);
+    // The interpreter to start: the settings' one, or the system's when that does not exist.
+    const char* ChooseShell(const char* pszConfigured, char* pszSystem, size_t nSize);
     void ResolveName(char* pszName, bool bDivision) const;
     void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen);
 
     std::atomic<bool> m_bSwitching;
+    // The settings' interpreter for which the use of the system's was last reported: once, not per script.
+    std::string m_shellFallbackReported;
     // The external interpreter reports the scripts it skipped after a stop once per switch.
     bool m_bSkipReported;
 };
