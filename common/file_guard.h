@@ -10,4 +10,11 @@ public:
     // yet (a COPY or MOVE creating it). False when the file's state could not be kept: the command must then
     // leave the file alone.
     virtual bool BeforeChange(const char* pszPath) = 0;
+    // Before a command makes the folder pszPath, which does not exist yet, so that a restore can take it away
+    // again. False when that could not be recorded: the command must not make it. A guard that keeps nothing
+    // of folders accepts every one.
+    virtual bool BeforeMakeDir(const char* pszPath) {
+        (void)pszPath;
+        return true;
+    }
 };

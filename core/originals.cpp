@@ -46,14 +46,19 @@ bool COriginalsStore::GameRelative(const char* pszPath, std::string* pRelative) 
     return true;
 }
 
-std::vector<std::string> COriginalsStore::ReadCreated() const {
-    std::vector<std::string> created;
-    FILE* pFile = PlatOpenFile((m_folder + "\\" + kCreatedListName).c_str(), "rb");
-    if (!pFile) return created;
+bool COriginalsStore::IsListName(const std::string& relative) {
+    return CompareNoCase(relative.c_str(), kCreatedListName) == 0 ||
+           CompareNoCase(relative.c_str(), kMadeFoldersListName) == 0;
+}
+
+std::vector<std::string> COriginalsStore::ReadList(const char* pszName) const {
+    std::vector<std::string> paths;
+    FILE* pFile = PlatOpenFile((m_folder + "\\" + pszName).c_str(), "rb");
+    if (!pFile) return paths;
     std::string line;
     for (int c = std::fgetc(pFile);; c = std::fgetc(pFile)) {
         if (c == EOF || c == '\n' || c == '\r') {
-            if (!line.empty() && !ContainsPath(created, line)) created.push_back(line);
+            if (!line.empty() && !ContainsPath(paths, line)) paths.push_back(line);
             line.clear();
             if (c == EOF) break;
         } else {
@@ -61,15 +66,15 @@ std::vector<std::string> COriginalsStore::ReadCreated() const {
         }
     }
     std::fclose(pFile);
-    return created;
+    return paths;
 }
 
-bool COriginalsStore::WriteCreated(const std::vector<std::string>& created) const {
-    const std::string list = m_folder + "\\" + kCreatedListName;
-    if (created.empty()) return !PlatFileExists(list.c_str()) || PlatDeleteFile(list.c_str());
+bool COriginalsStore::WriteList(const char* pszName, const std::vector<std::string>& paths) const {
+    const std::string list = m_folder + "\\" + pszName;
+    if (paths.empty()) return !PlatFileExists(list.c_str()) || PlatDeleteFile(list.c_str());
     CReplacementFile output;
     if (!output.Create(m_folder.c_str(), kKeepTempPrefix)) return false;
-    for (const std::string& path : created) {
+    for (const std::string& path : paths) {
         std::fputs(path.c_str(), output.Stream());
         std::fputs("\r\n", output.Stream());
     }
@@ -82,15 +87,15 @@ bool COriginalsStore::MakeKeptFolders(const std::string& relative) const {
 }
 
 COriginals::COriginals(const char* pszAppDir, const char* pszGameDir)
-    : m_store(pszAppDir, pszGameDir), m_created(m_store.ReadCreated()) {}
+    : m_store(pszAppDir, pszGameDir), m_created(m_store.ReadCreated()), m_madeFolders(m_store.ReadMadeFolders()) {}
 
 bool COriginals::BeforeChange(const char* pszPath) {
     std::string relative;
     if (!pszPath || PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative))
         return true;
     if (PlatIsDirectory(pszPath) || ContainsPath(m_created, relative)) return true;
-    // The list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
-    if (CompareNoCase(relative.c_str(), kCreatedListName) == 0) return false;
+    // A list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
+    if (COriginalsStore::IsListName(relative)) return false;
     const std::string kept = m_store.KeptPath(relative);
     if (PlatFileExists(kept.c_str())) return !PlatIsDirectory(kept.c_str());
     if (PlatFileExists(pszPath)) return Keep(pszPath, relative);
@@ -100,6 +105,17 @@ bool COriginals::BeforeChange(const char* pszPath) {
     created.push_back(relative);
     if (!m_store.MakeKeptFolders("") || !m_store.WriteCreated(created)) return false;
     m_created.swap(created);
+    return true;
+}
+
+bool COriginals::BeforeMakeDir(const char* pszPath) {
+    std::string relative;
+    if (!pszPath || !m_store.GameRelative(pszPath, &relative) || ContainsPath(m_madeFolders, relative)) return true;
+    // Listed before it is made, as a created file is.
+    std::vector<std::string> made = m_madeFolders;
+    made.push_back(relative);
+    if (!m_store.MakeKeptFolders("") || !m_store.WriteMadeFolders(made)) return false;
+    m_madeFolders.swap(made);
     return true;
 }
 

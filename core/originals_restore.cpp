@@ -31,7 +31,7 @@ void ListKept(const std::string& folder, const std::string& relative, std::vecto
         const std::string path = relative.empty() ? file.szName : relative + "\\" + file.szName;
         if (file.bDirectory) {
             ListKept(folder + "\\" + file.szName, path, kept);
-        } else if (relative.empty() && CompareNoCase(file.szName, kCreatedListName) == 0) {
+        } else if (relative.empty() && COriginalsStore::IsListName(file.szName)) {
             continue;
         } else if (relative.empty() && IsKeepLeftover(file.szName)) {
             // A keep that was cut short; its game file was never touched.
@@ -110,15 +110,39 @@ void LogPathLine(ILogList* pLog, const char* pszMessage, const std::string& rela
     pLog->AddLine(szLine);
 }
 
+// Removes the folders that patches made and that are empty again, the deepest first, and returns the ones
+// that stay: a folder that still holds a file (the user's, or one a patch left) is not ours to remove yet.
+std::vector<std::string> RemoveMadeFolders(const COriginalsStore& store, std::vector<std::string> made,
+                                           ILogList* pLog) {
+    std::sort(made.begin(), made.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::vector<std::string> remaining;
+    for (const std::string& relative : made) {
+        const std::string folder = store.GamePath(relative);
+        if (!PlatIsDirectory(folder.c_str())) continue;  // never made, or gone already
+        if (PlatRemoveDir(folder.c_str()))
+            LogPathLine(pLog, Lang().m_pszOriginalRemoved, relative);
+        else
+            remaining.push_back(relative);
+    }
+    return remaining;
+}
+
 }  // namespace
 
-COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir) {
+COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir, ILogList* pLog) {
+    const CLanguageTable& lang = Lang();
     const COriginalsStore store(pszAppDir, pszGameDir);
     COriginalsCount count;
     if (!store.Usable()) return count;
-    count.m_nPutBack = static_cast<int>(ListKept(store).size());
-    for (const std::string& relative : store.ReadCreated())
-        if (IsFile(store.GamePath(relative))) ++count.m_nRemoved;
+    for (const std::string& relative : ListKept(store)) {
+        ++count.m_nPutBack;
+        LogPathLine(pLog, lang.m_pszRestoreWillPutBack, relative);
+    }
+    for (const std::string& relative : store.ReadCreated()) {
+        if (!IsFile(store.GamePath(relative))) continue;
+        ++count.m_nRemoved;
+        LogPathLine(pLog, lang.m_pszRestoreWillRemove, relative);
+    }
     return count;
 }
 
@@ -130,7 +154,8 @@ bool RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir, ILogLis
     // Without a game folder the kept files have no place to go back to; they wait for it.
     const std::vector<std::string> kept = store.Usable() ? ListKept(store) : std::vector<std::string>();
     const std::vector<std::string> created = store.Usable() ? store.ReadCreated() : std::vector<std::string>();
-    if (kept.empty() && created.empty()) {
+    const std::vector<std::string> made = store.Usable() ? store.ReadMadeFolders() : std::vector<std::string>();
+    if (kept.empty() && created.empty() && made.empty()) {
         if (store.Usable()) RemoveEmptyFolders(store.Folder());
         if (pLog) pLog->AddLine(lang.m_pszNothingToRestore);
         return false;
@@ -157,6 +182,7 @@ bool RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir, ILogLis
         }
     }
     store.WriteCreated(remaining);
+    store.WriteMadeFolders(RemoveMadeFolders(store, made, pLog));
     RemoveEmptyFolders(store.Folder());
 
     if (pLog) {

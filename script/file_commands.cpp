@@ -174,8 +174,8 @@ void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
 }
 
 void CScriptEngine::CmdMakeDir(char** ppszTokens, int32_t nTokens) {
-    if (nTokens < 2) return;
-    if (!PlatMakeDir(ppszTokens[1])) LogPair(*this, g_Lang.m_pszErrorMakeDir, ppszTokens[1]);
+    if (nTokens < 2 || !GuardMakeDir(ppszTokens[1])) return;
+    if (!PlatMakeDir(ppszTokens[1])) LogPair(*this, Lang().m_pszErrorMakeDir, ppszTokens[1]);
 }
 
 void CScriptEngine::CmdChangeDir(char** ppszTokens, int32_t nTokens) {

@@ -13,10 +13,22 @@ bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
     // A command that only changes or removes what is there has nothing to keep where nothing is.
     if (!bMayCreate && !PlatFileExists(pszPath)) return true;
     if (m_pFileGuard->BeforeChange(pszPath)) return true;
-    char szLine[kLineSize];
-    std::snprintf(szLine, sizeof(szLine), "%s %s", g_Lang.m_pszErrorKeepOriginal, pszPath);
-    Log(szLine);
+    LogKeepRefused(pszPath);
     return false;
+}
+
+bool CScriptEngine::GuardMakeDir(const char* pszPath) {
+    // Where something is, MD fails by itself and makes nothing.
+    if (!m_pFileGuard || !pszPath || PlatFileExists(pszPath)) return true;
+    if (m_pFileGuard->BeforeMakeDir(pszPath)) return true;
+    LogKeepRefused(pszPath);
+    return false;
+}
+
+void CScriptEngine::LogKeepRefused(const char* pszPath) {
+    char szLine[kLineSize];
+    std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorKeepOriginal, pszPath);
+    Log(szLine);
 }
 
 bool CEngineOutputGuard::BeforeChange(const char* pszPath) {

@@ -76,6 +76,9 @@ public:
     // Asks the guard, if one is installed, before a command touches the file; false (with a line) when the
     // command must leave it alone. bMayCreate: the command may create the file where none is.
     bool GuardChange(const char* pszPath, bool bMayCreate);
+    // The same before MD makes a folder.
+    bool GuardMakeDir(const char* pszPath);
+    void LogKeepRefused(const char* pszPath);
 
     int32_t m_nTokens;
     char* m_apszTokens[MAX_TOKENS];

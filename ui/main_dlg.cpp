@@ -295,7 +295,8 @@ void CMainDlg::UpdateRestoreCommand() {
 
 void CMainDlg::OnRestoreOriginals() {
     if (!m_pSettings || !m_activity.CanRestoreOriginals()) return;
-    const COriginalsCount count = CountOriginals(m_pSettings->m_szAppDir, m_pSettings->m_szGameDir);
+    // The files are listed in the log before the box asks, which gives only their numbers.
+    const COriginalsCount count = CountOriginals(m_pSettings->m_szAppDir, m_pSettings->m_szGameDir, &m_lbLog);
     // Nothing to ask about: the restore only says so.
     if (count.m_nPutBack == 0 && count.m_nRemoved == 0) {
         m_activity.OnRestoreOriginals();

@@ -150,6 +150,7 @@ protected:
     Snapshot Kept() const {
         Snapshot kept = TakeSnapshot(Originals());
         kept.erase(kCreatedListName);
+        kept.erase(kMadeFoldersListName);
         return kept;
     }
     std::string CreatedList() const { return ReadFileString(Originals() + "\\" + kCreatedListName); }
@@ -335,11 +336,16 @@ TEST_F(OriginalsTest, RestorePutsBackRemovesCreatedAndEmptiesOriginals) {
                         "COPY new.dat {g}\\data\\fresh.dat\r\nDEL {g}\\data\\game.dat\r\n"
                         "COPY new.dat {g}\\data\\gone.dat\r\nDEL {g}\\data\\gone.dat"),
               Lines{});
-    const COriginalsCount count = CountOriginals(m_prog.c_str(), m_game.c_str());
+    // Before the question the user sees which files, not only how many.
+    CLogRecorder log;
+    const COriginalsCount count = CountOriginals(m_prog.c_str(), m_game.c_str(), &log);
     EXPECT_EQ(count.m_nPutBack, 3);
     EXPECT_EQ(count.m_nRemoved, 1);  // gone.dat is listed, but already gone
+    EXPECT_EQ(log.m_lines, (Lines{"To put back: data\\data.big", "To put back: data\\faces.fsh",
+                                  "To put back: data\\game.dat", "To remove: data\\fresh.dat"}));
+    EXPECT_TRUE(PlatFileExists((m_game + "\\data\\fresh.dat").c_str())) << "listing changes nothing";
 
-    CLogRecorder log;
+    log.m_lines.clear();
     COriginalsCount done;
     EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
     EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\data.big", "Restored: data\\faces.fsh", "Restored: data\\game.dat",
@@ -354,6 +360,32 @@ TEST_F(OriginalsTest, RestorePutsBackRemovesCreatedAndEmptiesOriginals) {
     EXPECT_FALSE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
     EXPECT_EQ(log.m_lines, Lines{"No original game files are kept"});
     EXPECT_EQ(CountOriginals(m_prog.c_str(), m_game.c_str()).m_nPutBack, 0);
+}
+
+// MD leaves folders behind that no cleanup can remove: the restore takes away those it finds empty again.
+TEST_F(OriginalsTest, RestoreRemovesTheFoldersPatchesMadeOnceTheyAreEmpty) {
+    EXPECT_EQ(RunScript("MD {g}\\data\\extra\r\nMD {g}\\data\\extra\\deep\r\nCOPY new.dat {g}\\data\\extra\\deep\\x.dat\r\n"
+                        "MD {g}\\data\\busy\r\nMD {g}\\data\r\nMD made-in-patch"),
+              Lines{"Error: Can't create directory: ..\\..\\..\\game\\data"});
+    // The user keeps a file of their own in one of them.
+    WriteFileText(m_game + "\\data\\busy\\mine.txt", "the user's");
+
+    CLogRecorder log;
+    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, nullptr));
+    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\extra\\deep\\x.dat", "Removed: data\\extra\\deep", "Removed: data\\extra",
+                                  "Original game files put back: 0, removed: 1"}));
+    EXPECT_FALSE(PlatFileExists((m_game + "\\data\\extra").c_str()));
+    EXPECT_TRUE(PlatIsDirectory((m_game + "\\data").c_str())) << "the game's own folder stays";
+    EXPECT_TRUE(PlatIsDirectory((m_patch + "\\made-in-patch").c_str())) << "outside the game folder: not ours";
+    EXPECT_EQ(ReadFileString(m_game + "\\data\\busy\\mine.txt"), "the user's");
+
+    // The folder that still held a file stays listed and goes at the restore after it is empty.
+    ASSERT_TRUE(PlatDeleteFile((m_game + "\\data\\busy\\mine.txt").c_str()));
+    log.m_lines.clear();
+    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, nullptr));
+    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\busy", "Original game files put back: 0, removed: 0"}));
+    EXPECT_FALSE(PlatFileExists((m_game + "\\data\\busy").c_str()));
+    EXPECT_FALSE(PlatFileExists(Originals().c_str()));
 }
 
 TEST_F(OriginalsTest, AFileThatCannotBePutBackKeepsItsCopyForTheNextRestore) {
