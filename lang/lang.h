@@ -48,7 +48,7 @@ struct CLanguageTable {
     const char* m_pszRestoreWillRemove;      // before the question: a created file that will go (path follows)
 
     // Main window and its menu.
-    const char* m_pszWindowTitle;        // "Kickora V0.24r2"
+    const char* m_pszWindowTitle;        // "Kickora V" and the version, e.g. "Kickora V1.0.0"
     const char* m_pszActivate;           // "&Activate"
     const char* m_pszDeactivate;         // "&Deactivate"
     const char* m_pszCleanup;            // "&Cleanup"

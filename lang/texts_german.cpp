@@ -1,6 +1,7 @@
 // texts_german.cpp: the German texts.
 // Texts are bytes of Windows code page 1252, the code page of the ANSI calls that show them; a literal is split
 // after a hex escape where a hex digit follows.
+#include "kickora_version.h"
 #include "lang/texts.h"
 
 extern constexpr CLanguageTable kTextsGerman = {
@@ -41,7 +42,7 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszRestoreWillRemove = "Zu entfernen:",
 
     // Main window and its menu.
-    .m_pszWindowTitle = "Kickora V0.24r2",
+    .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,
     .m_pszActivate = "&Aktivieren",
     .m_pszDeactivate = "Dea&ktivieren",
     .m_pszCleanup = "Auf&r\xE4umen",

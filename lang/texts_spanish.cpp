@@ -1,6 +1,7 @@
 // texts_spanish.cpp: the Spanish texts.
 // Texts are bytes of Windows code page 1252, the code page of the ANSI calls that show them; a literal is split
 // after a hex escape where a hex digit follows.
+#include "kickora_version.h"
 #include "lang/texts.h"
 
 extern constexpr CLanguageTable kTextsSpanish = {
@@ -41,7 +42,7 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszRestoreWillRemove = "Para borrar:",
 
     // Main window and its menu.
-    .m_pszWindowTitle = "Kickora V0.24r2",
+    .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,
     .m_pszActivate = "A&ctivar",
     .m_pszDeactivate = "&Desactivar",
     .m_pszCleanup = "&Limpiar",
