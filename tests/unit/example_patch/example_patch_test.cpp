@@ -1,4 +1,4 @@
-// The example patch of the release archive does what its comments say when Kickora's built-in interpreter runs
+// The example patch of the release archive (its folder Examples, copied into Teams) does what its comments say when Kickora's built-in interpreter runs
 // it: with Kickora's folder inside the game folder, install-h.bat puts the team's home kit and crest into the
 // game's archives and keeps the originals, cleanup-h.bat takes the originals back, and the away scripts do the
 // same for the away kit. Every script runs without an error line.
@@ -122,7 +122,7 @@ TEST_F(ExamplePatch, HomeInstallPutsKitAndCrestInAndCleanupTakesTheOriginalsBack
 
 TEST_F(ExamplePatch, AwayInstallPutsTheAwayKitInAndCleanupTakesItBack) {
     EXPECT_EQ(Run("Example Team", "install-a.bat", kPatch),
-              (std::vector<std::string>{"Example Team: installing the away kit"}));
+              (std::vector<std::string>{"Example Team: installing the away kit", "Example Team: away kit installed"}));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), FshPicture(64, 8)));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), m_homeKit));
     EXPECT_EQ(Run("Example Team", "cleanup-a.bat", kPatch),
@@ -136,6 +136,27 @@ TEST_F(ExamplePatch, AMissingKitPictureIsNamedInTheLogAndTheGamesKitStays) {
               (std::vector<std::string>{"Example Team: installing the away kit",
                                         "Example Team: away.fsh is missing in the patch folder"}));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
+}
+
+// Kickora's folder beside the game instead of inside it: the scripts say so, fail on nothing (no error line), and
+// never claim the kit installed.
+TEST_F(ExamplePatch, OutsideTheGameFolderTheScriptsSaySoAndClaimNothing) {
+    const std::string elsewhere = "Kickora/Teams/Example Team";
+    for (const char* pszFolder : {"Kickora", "Kickora/Teams", elsewhere.c_str()})
+        ASSERT_TRUE(PlatMakeDir(pszFolder)) << pszFolder;
+    WriteFileBytes(elsewhere + "/home.fsh", Bytes(FshPicture(96, 7)));
+    WriteFileBytes(elsewhere + "/away.fsh", Bytes(FshPicture(64, 8)));
+    WriteFileBytes(elsewhere + "/crest.fsh", PatternBytes(40, 9));
+    const std::string notFound =
+        "Example Team: ..\\..\\..\\data\\kits.fsh not found - put the Kickora folder into the game folder";
+    EXPECT_EQ(Run("Example Team", "install-h.bat", elsewhere),
+              (std::vector<std::string>{"Example Team: installing the home kit", notFound}));
+    EXPECT_EQ(Run("Example Team", "install-a.bat", elsewhere),
+              (std::vector<std::string>{"Example Team: installing the away kit", notFound}));
+    EXPECT_EQ(Run("Example Team", "cleanup-h.bat", elsewhere),
+              (std::vector<std::string>{"Example Team: taking the home kit back out"}));
+    EXPECT_EQ(Run("Example Team", "cleanup-a.bat", elsewhere),
+              (std::vector<std::string>{"Example Team: taking the away kit back out"}));
 }
 
 TEST_F(ExamplePatch, NeutralScriptsOnlySayWhatTheyDo) {
