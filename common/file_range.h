@@ -1,4 +1,5 @@
-// file_range.h: the one routine through which every byte moves from one file into another.
+// file_range.h: the copy of one range of a file named by its path (the COPY command, the imports), and the
+// 32-bit range rules that every copy of the system keeps to. Copies of many ranges in one run use stream_copy.h.
 #pragma once
 #include <cstdint>
 #include <cstdio>

@@ -19,7 +19,6 @@ public:
 
     // pConsole is the console's stream (standard output unless given); the log-list style ignores it.
     void SetStyle(ReportStyle style, FILE* pConsole = nullptr);
-    ReportStyle Style() const { return m_style; }
     void SetLog(ILogList* pLog) { m_rpLog = pLog; }
 
     // One line in the chosen style; a null text is no line.

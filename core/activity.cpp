@@ -22,11 +22,11 @@ CActivity::CActivity(CPatcher& patcher, IActivityWindow& window, IActivitySystem
       m_system(system) {}
 
 const char* CActivity::ActivateText() const {
-    return m_bWatching ? g_Lang.m_pszDeactivate : g_Lang.m_pszActivate;
+    return m_bWatching ? Lang().m_pszDeactivate : Lang().m_pszActivate;
 }
 
 const char* CActivity::SelectTeamsText() const {
-    return m_bHandSwitching ? g_Lang.m_pszCancel : g_Lang.m_pszSelectTeams;
+    return m_bHandSwitching ? Lang().m_pszCancel : Lang().m_pszSelectTeams;
 }
 
 void CActivity::StartKeyWatch() {
@@ -48,14 +48,14 @@ void CActivity::OnActivate() {
     // A close waits for the threads that run; it must not find a new one started meanwhile.
     if (m_bClosing) return;
 
-    ShowActivateText(*pSettings, g_Lang.m_pszDeactivate);
+    ShowActivateText(*pSettings, Lang().m_pszDeactivate);
     m_bWatching = true;
     g_bStopWatch = false;
     m_patcher.ClearStop();
     if (!m_system.StartThread([this] { WatchThread(); }, kThreadPriorityBelowNormal)) {
         // No watcher runs, so none will end: back to idle at once.
         m_bWatching = false;
-        ShowActivateText(*pSettings, g_Lang.m_pszActivate);
+        ShowActivateText(*pSettings, Lang().m_pszActivate);
         return;
     }
     if (!m_system.IsGameRunning() && pSettings->m_bStartGame) m_system.StartGame();
@@ -63,7 +63,7 @@ void CActivity::OnActivate() {
 
 void CActivity::ShowActivateText(CSettings& settings, const char* pszText) {
     if (settings.m_pActivateButton) settings.m_pActivateButton->SetText(pszText);
-    m_window.SetMenuText(kCmdActivate, pszText);
+    m_window.SetMenuText(ActivityItem::Activate, pszText);
 }
 
 void CActivity::OnSelectTeams() {
@@ -89,10 +89,10 @@ void CActivity::OnSelectTeams() {
     SafeCopy(g_aszHandTeams[2], kNameSize, szDivision);
     m_bHandSwitching = true;
     m_patcher.ClearStop();
-    m_window.SetMenuText(kCmdSelectTeams, g_Lang.m_pszCancel);
+    m_window.SetMenuText(ActivityItem::SelectTeams, Lang().m_pszCancel);
     if (!m_system.StartThread([this] { HandSwitchThread(); }, kThreadPriorityNormal)) {
         m_bHandSwitching = false;
-        m_window.SetMenuText(kCmdSelectTeams, g_Lang.m_pszSelectTeams);
+        m_window.SetMenuText(ActivityItem::SelectTeams, Lang().m_pszSelectTeams);
     }
 }
 
@@ -114,12 +114,12 @@ void CActivity::OnThreadEnded(int nThread) {
     CSettings* pSettings = Settings();
     if (nThread == kThreadWatch) {
         if (pSettings && pSettings->m_pActivateButton) {
-            ShowActivateText(*pSettings, g_Lang.m_pszActivate);
+            ShowActivateText(*pSettings, Lang().m_pszActivate);
             pSettings->m_pActivateButton->Enable(true);
         }
         m_bWatching = false;
     } else if (nThread == kThreadHandSwitch) {
-        m_window.SetMenuText(kCmdSelectTeams, g_Lang.m_pszSelectTeams);
+        m_window.SetMenuText(ActivityItem::SelectTeams, Lang().m_pszSelectTeams);
         m_bHandSwitching = false;
         m_window.ShowHiddenConsoles();
     } else if (nThread == kThreadKey) {

@@ -11,7 +11,7 @@
 // - The worker threads (WatchThread, HandSwitchThread, KeyThread) are started through IActivitySystem and
 //   never joined. They reach the window only through the window-backed controls of the settings record (log
 //   list, labels, buttons: synchronous window calls) and, as their last act, PostThreadEnded, which posts
-//   WM_THREAD_ENDED (1029) with the thread's number.
+//   WM_THREAD_ENDED with the thread's number.
 // - Stop requests are atomics: the user interface thread writes them, a worker polls them.
 // - A running switch owns the patcher, its engine, the installed names and the current directory; switches
 //   never overlap (CPatcher::Switch refuses one asked for meanwhile, with its line). What a switch reads and
@@ -27,15 +27,13 @@
 #include "core/patcher.h"
 #include "core/settings.h"
 
-// Posted by a worker thread to the main window as its last act (WM_USER + 5); wParam names the thread.
-constexpr unsigned kWmThreadEnded = 1029;
+// The worker threads, as their WM_THREAD_ENDED names them.
 constexpr int kThreadWatch = 0;
 constexpr int kThreadHandSwitch = 1;
 constexpr int kThreadKey = 2;
 
-// The commands whose menu items change their text with the activities.
-constexpr int kCmdSelectTeams = 1002;
-constexpr int kCmdActivate = 1004;
+// The menu items whose text changes with the activities: Activate (with its button) and Select teams.
+enum class ActivityItem { Activate, SelectTeams };
 
 // How often the watcher looks at the user file and the key thread at the key.
 constexpr int kActivityPollMs = 500;
@@ -51,8 +49,8 @@ extern char g_aszHandTeams[3][kNameSize];
 class IActivityWindow {
 public:
     virtual ~IActivityWindow() = default;
-    // Gives the menu item with the command id the text.
-    virtual void SetMenuText(int nCommand, const char* pszText) = 0;
+    // Gives the menu item of that role the text.
+    virtual void SetMenuText(ActivityItem item, const char* pszText) = 0;
     // Runs the team selection dialog modally; on OK fills the three names (kNameSize bytes each) and returns
     // true.
     virtual bool RunTeamsDialog(char* pszHome, char* pszAway, char* pszDivision) = 0;
@@ -112,11 +110,11 @@ public:
     // End of the window's initialisation: starts the key thread below normal priority.
     void StartKeyWatch();
 
-    // Command 1004: activates (starts the watcher, maybe the game) or deactivates.
+    // Activate: activates (starts the watcher, maybe the game) or deactivates.
     void OnActivate();
-    // Command 1002: the team dialog and a by-hand switch, or "Cancel" of the one that runs.
+    // Select teams: the team dialog and a by-hand switch, or "Cancel" of the one that runs.
     void OnSelectTeams();
-    // Command 1005: removes every patch, here in the user interface thread.
+    // Cleanup: removes every patch, here in the user interface thread.
     void OnCleanup();
     // "Restore original game files": only while no switch runs and the watcher is off (the window asks the user
     // first, with the numbers of CountOriginals). Here in the user interface thread, like Cleanup.
@@ -128,8 +126,9 @@ public:
     // only when none runs any longer.
     void OnClose();
 
-    // What button and menu item 1004 show now ("&Activate" / "&Deactivate") and what menu item 1002 shows
-    // now ("Select &teams" / "Cancel"), in the current language; for re-labelling after a language change.
+    // What the Activate button and menu item show now ("&Activate" / "&Deactivate") and what the Select teams
+    // menu item shows now ("Select &teams" / "Cancel"), in the current language; for re-labelling after a
+    // language change.
     const char* ActivateText() const;
     const char* SelectTeamsText() const;
 
@@ -148,7 +147,7 @@ private:
     CSettings* Settings() const { return m_patcher.m_pSettings; }
     // One step of the close protocol; true when it ended the window.
     bool OnCloseEnds();
-    // Button and menu item 1004 show the text together.
+    // The Activate button and menu item show the text together.
     void ShowActivateText(CSettings& settings, const char* pszText);
 
     CPatcher& m_patcher;

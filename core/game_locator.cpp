@@ -21,6 +21,10 @@ PlatWindow FindGameWindow() {
 }
 }  // namespace
 
+void CPatcher::FormUserFilePath(const char* pszGameDir, char* pszPath, size_t nSize) {
+    std::snprintf(pszPath, nSize, "%s\\user\\Fifa01", pszGameDir);
+}
+
 void CPatcher::ReadGameDir(char* pszDir, int nMaxLen) {
     if (!pszDir || nMaxLen < 0) return;
     std::memset(pszDir, 0, static_cast<size_t>(nMaxLen) + 1);
@@ -55,13 +59,13 @@ void CPatcher::StartGame() {
     // Whether the game came up shows only in its window appearing; the line is the same either way.
     PlatProcess* pProcess = PlatShellStart(szProgram, nullptr, m_pSettings->m_szGameDir, kShowDefault);
     if (pProcess) PlatCloseProcess(pProcess);
-    Log(g_Lang.m_pszStartingGame);
+    Log(Lang().m_pszStartingGame);
 }
 
 bool CPatcher::ReportGameDir() {
     if (!m_pSettings) return false;
     if (std::strlen(m_pSettings->m_szGameDir) < 2) {
-        Log(g_Lang.m_pszGameNotFound);
+        Log(Lang().m_pszGameNotFound);
         return false;
     }
     // Both halves from one table, even while the language changes.

@@ -3,13 +3,13 @@
 // "Originals\<its path below the game folder>" in the program folder; a file that a patch creates where none
 // was is listed in "Originals\Created by patches.lst", a folder that MD makes there in "Originals\Folders made
 // by patches.lst". A restore puts the kept files back, removes the listed files and then the listed folders
-// that are empty again (core/originals_restore.cpp).
+// that are empty again (core/originals_put_back.cpp).
 #pragma once
 #include <string>
 #include <vector>
 
 #include "common/log_list.h"
-#include "script/file_guard.h"
+#include "script/engine_guard.h"
 
 constexpr const char* kOriginalsFolder = "Originals";
 // One path below the game folder a line, '\' between folders.

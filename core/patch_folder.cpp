@@ -7,15 +7,11 @@
 #include "common/path.h"
 #include "platform/files.h"
 
-bool IsPlainFolderName(const char* pszName) {
-    return IsPlainComponent(pszName);
-}
-
 bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut) {
     pszOut[0] = '\0';
-    if (!pszAppDir || !IsPlainFolderName(pszName)) return false;
+    if (!pszAppDir || !IsPlainComponent(pszName)) return false;
     const int nLen = bDivision ? std::snprintf(pszOut, kMaxPath, "%s\\_%s", pszAppDir, pszName)
-                               : std::snprintf(pszOut, kMaxPath, "%s\\Teams\\%s", pszAppDir, pszName);
+                               : std::snprintf(pszOut, kMaxPath, "%s\\%s\\%s", pszAppDir, kTeamsFolderName, pszName);
     if (nLen < 0 || nLen >= kMaxPath) {
         pszOut[0] = '\0';
         return false;

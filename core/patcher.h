@@ -53,6 +53,8 @@ public:
     // Fills pszDir (nMaxLen + 1 bytes) with the game folder from the registry, cut at nMaxLen characters;
     // empty when the game is not installed.
     static void ReadGameDir(char* pszDir, int nMaxLen);
+    // Forms the game's user file, "<game folder>\user\Fifa01", into pszPath (nSize bytes), cut at its size.
+    static void FormUserFilePath(const char* pszGameDir, char* pszPath, size_t nSize);
     static bool IsGameRunning();
     // Gives the game's process the priority class and returns the class it had (0 when that could not be
     // read), or -1 when the game does not run or its process cannot be opened.

@@ -23,7 +23,7 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     // After a stop the external interpreter starts nothing more in this switch, so that no two of its
     // processes run at once (the stopped one goes on by itself).
     if (!options.m_bInternal && m_bStop) {
-        if (!m_bSkipReported) Log(g_Lang.m_pszScriptsSkipped);
+        if (!m_bSkipReported) Log(Lang().m_pszScriptsSkipped);
         m_bSkipReported = true;
         return;
     }
@@ -31,12 +31,12 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     char szLine[kLineSize];
     FILE* pFile = PlatOpenFile(pszScript, "rb");
     if (!pFile) {
-        std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", g_Lang.m_pszErrorOpening, pszFolder, pszScript);
+        std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", Lang().m_pszErrorOpening, pszFolder, pszScript);
         Log(szLine);
         return;
     }
     std::fclose(pFile);
-    std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", g_Lang.m_pszExecuting, pszFolder, pszScript);
+    std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", Lang().m_pszExecuting, pszFolder, pszScript);
     Log(szLine);
 
     if (!options.m_bInternal) {

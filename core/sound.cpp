@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/files.h"
-#include "platform/sound.h"
+#include "platform/sound_output.h"
 
 namespace {
 class CPlatformSoundDevice : public ISoundDevice {

@@ -78,7 +78,7 @@ void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszD
     if (!m_pSettings) return;
     CSwitchGuard guard(m_bSwitching);
     if (!guard.Owner()) {
-        Log(g_Lang.m_pszSwitchRunning);
+        Log(Lang().m_pszSwitchRunning);
         return;
     }
     // A stop belongs to the switch during which it was asked for: one left over from an earlier switch (a
@@ -94,7 +94,7 @@ bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
     names = CMatchNames{};
     if (!m_pSettings || nSlot < 0 || nSlot >= kSaveSlots) return false;
     char szUserFile[kLineSize];
-    std::snprintf(szUserFile, sizeof(szUserFile), "%s\\user\\Fifa01", m_pSettings->m_szGameDir);
+    FormUserFilePath(m_pSettings->m_szGameDir, szUserFile, sizeof(szUserFile));
     FILE* pFile = PlatOpenFile(szUserFile, "rb");
     if (!pFile) return false;
     const long nRecord = nSlot * kUserRecordSize;
@@ -107,7 +107,7 @@ bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
 
 int CPatcher::FormNewestSlotLine(char* pszLine, size_t nSize) const {
     const int nSlot = FindNewestSlot();
-    if (nSlot >= 0) std::snprintf(pszLine, nSize, "%s %d", g_Lang.m_pszLastSavegame, nSlot + 1);
+    if (nSlot >= 0) std::snprintf(pszLine, nSize, "%s %d", Lang().m_pszLastSavegame, nSlot + 1);
     return nSlot;
 }
 

@@ -3,9 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "common/file_range.h"
+#include "common/entry_export.h"
 #include "common/path.h"
-#include "common/stream_copy.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 
@@ -23,8 +22,7 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
     int32_t nCount = 0;
     int64_t nBytes = 0;
     char line[kLineSize];
-    // Every picture is read through the archive's own stream, with one block for the whole export.
-    CCopyBlock block;
+    CEntryExport exporter(m_handle, GetPath(), m_pFileGuard, "w+b", "Can't open FSH file");
     for (int i = FindMatch(pszIdPattern, 0); i != -1; i = FindMatch(pszIdPattern, i + 1)) {
         const FshEntry* pEntry = GetEntry(i);
         if (!pEntry) continue;
@@ -37,22 +35,8 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
             pszError = "Invalid file name";
         } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
             pszError = "Path too long";
-        } else if (IsRange32(pEntry->m_nOffset, pEntry->m_nSize) &&
-                   !m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {
-            // The picture reaches past the end of the file: zeros in its place would pass for a picture.
-            pszError = "Archive is truncated";
-        } else if (PlatSameFile(outPath.c_str(), GetPath())) {
-            // Creating the output would empty the archive that the picture is read from.
-            pszError = "Can't export into the archive itself";
-        } else if (m_pFileGuard && !m_pFileGuard->BeforeChange(outPath.c_str())) {
-            // What the file holds now could not be kept (the guard says why): it is left as it is.
-            pszError = "Original not kept";
-        } else if (FILE* pOut = PlatOpenFile(outPath.c_str(), "w+b")) {
-            const bool bCopied = pEntry->m_nSize >= 0 &&
-                                 CopyStreamRange(pOut, m_handle.Stream(), pEntry->m_nOffset, pEntry->m_nSize, block);
-            if (!CloseWrittenFile(pOut, bCopied)) pszError = "Error while writing";
         } else {
-            pszError = "Can't open FSH file";
+            pszError = exporter.Write(outPath.c_str(), pEntry->m_nOffset, pEntry->m_nSize);
         }
         if (pszError) SafeAppend(line, sizeof(line), pszError);
         ReportLine(line, pszError != nullptr);

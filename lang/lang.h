@@ -101,13 +101,12 @@ struct CLanguageTable {
     const char* m_pszNoPatch;            // "[No patch]"
 };
 
-// The table of the current language; English until SetLanguage runs, so code may log before the choice.
+// The table of the current language; English until SetLanguage runs, so code may log before the choice. Each call
+// reads the current table anew; a line made of several entries takes Lang() once instead.
 extern std::atomic<const CLanguageTable*> g_pLanguageTable;
 inline const CLanguageTable& Lang() {
     return *g_pLanguageTable.load(std::memory_order_acquire);
 }
-// Each use of g_Lang reads the current table anew; a line made of several entries takes Lang() once instead.
-#define g_Lang (Lang())
 
 // The language shown: 7, 9 or 10.
 extern std::atomic<int32_t> g_nLanguage;

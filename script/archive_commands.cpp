@@ -9,7 +9,7 @@
 #include "big/big_file.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
-#include "script/file_guard.h"
+#include "script/engine_guard.h"
 #include "script/script_engine.h"
 
 namespace {

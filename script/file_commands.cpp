@@ -108,14 +108,14 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
         const bool bFile = SafeCopy(szSource, sizeof(szSource), pszName) && !PlatIsDirectory(szSource);
         FILE* pProbe = bFile ? PlatOpenFile(szSource, "rb") : nullptr;
         if (!pProbe) {
-            LogPair(*this, g_Lang.m_pszErrorCopying, pszToken, pszName);
+            LogPair(*this, Lang().m_pszErrorCopying, pszToken, pszName);
             continue;
         }
         std::fclose(pProbe);
         if (!target.IsOpen()) {
             if (!GuardChange(pszDestination, true)) return;
             if (!target.Create()) {
-                LogPair(*this, g_Lang.m_pszErrorCopying, pszToken);
+                LogPair(*this, Lang().m_pszErrorCopying, pszToken);
                 return;
             }
             pszCreator = pszToken;
@@ -123,18 +123,18 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
         // A source that fails now (gone since the test above, or too large for a range) must not cost the
         // destination: the temporary file is dropped and the old destination stays.
         if (!AppendFileRange(target.File(), szSource, 0, -1)) {
-            LogPair(*this, g_Lang.m_pszErrorCopying, pszToken);
+            LogPair(*this, Lang().m_pszErrorCopying, pszToken);
             bWriteFailed = true;
             break;
         }
         // A short write (a full disk) must not replace the destination with a cut copy.
         if (std::ferror(target.File())) {
-            LogPair(*this, g_Lang.m_pszErrorCopying, pszToken);
+            LogPair(*this, Lang().m_pszErrorCopying, pszToken);
             bWriteFailed = true;
             break;
         }
     }
-    if (target.IsOpen() && !bWriteFailed && !target.Commit()) LogPair(*this, g_Lang.m_pszErrorCopying, pszCreator);
+    if (target.IsOpen() && !bWriteFailed && !target.Commit()) LogPair(*this, Lang().m_pszErrorCopying, pszCreator);
 }
 
 void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
@@ -161,7 +161,7 @@ void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
         // worked, and put back when it has not.
         result = MoveSettingOldAside(szSource, pszDestination);
     }
-    if (result != RenameResult::Ok) LogPair(*this, g_Lang.m_pszErrorRenaming, szSource);
+    if (result != RenameResult::Ok) LogPair(*this, Lang().m_pszErrorRenaming, szSource);
 }
 
 void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
@@ -169,7 +169,7 @@ void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
     for (int32_t i = 1; i < nTokens; ++i) {
         if (ppszTokens[i][0] == '/') continue;
         if (!GuardChange(ppszTokens[i], false)) return;
-        if (!PlatDeleteFile(ppszTokens[i])) LogPair(*this, g_Lang.m_pszErrorDeleting, ppszTokens[i]);
+        if (!PlatDeleteFile(ppszTokens[i])) LogPair(*this, Lang().m_pszErrorDeleting, ppszTokens[i]);
     }
 }
 
@@ -180,5 +180,5 @@ void CScriptEngine::CmdMakeDir(char** ppszTokens, int32_t nTokens) {
 
 void CScriptEngine::CmdChangeDir(char** ppszTokens, int32_t nTokens) {
     if (nTokens < 2) return;
-    if (!PlatChangeDir(ppszTokens[1])) LogPair(*this, g_Lang.m_pszErrorChangeDir, ppszTokens[1]);
+    if (!PlatChangeDir(ppszTokens[1])) LogPair(*this, Lang().m_pszErrorChangeDir, ppszTokens[1]);
 }

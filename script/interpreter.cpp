@@ -62,7 +62,7 @@ bool CScriptEngine::Run() {
             // Running a line cut short could delete or overwrite the wrong file, so it does not run at all.
             std::memcpy(szLine, pLine, LINE_MAX - 1);
             char szMessage[LINE_MAX];
-            std::snprintf(szMessage, sizeof(szMessage), "%s %s", LangText(g_Lang.m_pszErrorLineTooLong), szLine);
+            std::snprintf(szMessage, sizeof(szMessage), "%s %s", LangText(Lang().m_pszErrorLineTooLong), szLine);
             Log(szMessage);
             continue;
         }

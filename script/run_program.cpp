@@ -34,7 +34,7 @@ void CScriptEngine::RunProgram(char** ppszTokens, int32_t nTokens, const char* p
         // Otherwise a misspelt tool name would pass without a trace.
         char szMessage[LINE_MAX];
         std::snprintf(szMessage, sizeof(szMessage), "%s %s",
-                      g_Lang.m_pszErrorStartProgram ? g_Lang.m_pszErrorStartProgram : "", ppszTokens[0]);
+                      Lang().m_pszErrorStartProgram ? Lang().m_pszErrorStartProgram : "", ppszTokens[0]);
         Log(szMessage);
         return;
     }

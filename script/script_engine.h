@@ -11,7 +11,7 @@
 #include "common/log_list.h"
 #include "common/text.h"
 #include "platform/process.h"
-#include "script/file_guard.h"
+#include "script/engine_guard.h"
 #include "script/script_item.h"
 
 #ifdef LINE_MAX

@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
+#include "common/text.h"
 #include "lang/lang.h"
 #include "ui/resource.h"
 
 BOOL CAboutDlg::OnInit() {
-    char szVersion[1024] = {};
+    char szVersion[kLineSize] = {};
     GetDlgItemTextA(m_hWnd, IDC_ABOUT_VERSION, szVersion, sizeof(szVersion));
     char szText[1100];
     std::snprintf(szText, sizeof(szText), "%s    (OS LangID: %d)", szVersion, static_cast<int>(GetOsLanguage()));

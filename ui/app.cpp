@@ -34,8 +34,7 @@ int CKickoraApp::Run() {
     m_settings.m_szGameDir[0] = '\0';
     CPatcher::ReadGameDir(m_settings.m_szGameDir, kMaxPath - 1);
     m_settings.m_szUserFile[0] = '\0';
-    std::snprintf(m_settings.m_szUserFile, sizeof(m_settings.m_szUserFile), "%s\\user\\Fifa01",
-                  m_settings.m_szGameDir);
+    CPatcher::FormUserFilePath(m_settings.m_szGameDir, m_settings.m_szUserFile, sizeof(m_settings.m_szUserFile));
 
     m_settings.Load();
     if (m_settings.m_nLanguage == 0) m_settings.m_nLanguage = GetOsLanguage();

@@ -14,5 +14,5 @@ struct CDialogText {
 
 template <size_t N>
 void ApplyTexts(HWND hDlg, const CDialogText (&texts)[N]) {
-    for (const CDialogText& text : texts) SetDlgItemTextA(hDlg, text.nControlId, g_Lang.*(text.pEntry));
+    for (const CDialogText& text : texts) SetDlgItemTextA(hDlg, text.nControlId, Lang().*(text.pEntry));
 }

@@ -227,7 +227,7 @@ void CMainDlg::OnCancel() {}
 
 bool CMainDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) {
     switch (nMsg) {
-    case kWmThreadEnded:
+    case WM_THREAD_ENDED:
         m_activity.OnThreadEnded(static_cast<int>(wParam));
         UpdateRestoreCommand();
         SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, 0);
@@ -303,7 +303,7 @@ void CMainDlg::OnRestoreOriginals() {
         return;
     }
     const CLanguageTable& lang = Lang();
-    char szText[1024];
+    char szText[kLineSize];
     std::snprintf(szText, sizeof(szText), "%s %d\r\n%s %d\r\n\r\n%s", lang.m_pszRestoreToPutBack, count.m_nPutBack,
                   lang.m_pszRestoreToRemove, count.m_nRemoved, lang.m_pszRestoreQuestion);
     if (MessageBoxA(m_hWnd, szText, lang.m_pszRestoreOriginals, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
@@ -389,10 +389,11 @@ bool CMainDlg::OnPaintIconic() {
 
 // IActivityWindow.
 
-void CMainDlg::SetMenuText(int nCommand, const char* pszText) {
+void CMainDlg::SetMenuText(ActivityItem item, const char* pszText) {
     HMENU hMenu = GetMenu(m_hWnd);
     if (!hMenu) return;
-    SetMenuEntryText(hMenu, static_cast<UINT>(nCommand), MF_BYCOMMAND, pszText);
+    const UINT nCommand = item == ActivityItem::Activate ? IDC_MAIN_ACTIVATE : IDC_MAIN_SELECT_TEAMS;
+    SetMenuEntryText(hMenu, nCommand, MF_BYCOMMAND, pszText);
     DrawMenuBar(m_hWnd);
 }
 
@@ -411,7 +412,7 @@ void CMainDlg::ShowHiddenConsoles() {
 }
 
 void CMainDlg::PostThreadEnded(int nThread) {
-    PostMessageA(m_hWnd, kWmThreadEnded, static_cast<WPARAM>(nThread), 0);
+    PostMessageA(m_hWnd, WM_THREAD_ENDED, static_cast<WPARAM>(nThread), 0);
 }
 
 void CMainDlg::PostClose() {

@@ -44,7 +44,7 @@ protected:
 
 private:
     // IActivityWindow.
-    void SetMenuText(int nCommand, const char* pszText) override;
+    void SetMenuText(ActivityItem item, const char* pszText) override;
     bool RunTeamsDialog(char* pszHome, char* pszAway, char* pszDivision) override;
     void ShowHiddenConsoles() override;
     void PostThreadEnded(int nThread) override;

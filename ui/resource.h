@@ -2,6 +2,9 @@
 // dialogs and the commands other programs (and the tests) send. Only plain #defines: windres reads this too.
 #pragma once
 
+// Posted by a worker thread to the main window as its last act (WM_USER + 5); wParam names the thread.
+#define WM_THREAD_ENDED             1029
+
 // Icon, string table, menu.
 #define IDI_KICKORA                 128
 #define IDS_ABOUTBOX                101

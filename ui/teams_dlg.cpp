@@ -1,14 +1,11 @@
-// teams_dlg.cpp: the team selection dialog. The folders are searched with absolute patterns: a switch on a
-// worker thread relies on the current directory, so the dialog never moves it.
+// teams_dlg.cpp: the team selection dialog. It shows the patch folders that ListTeamFolders finds.
 #include "ui/teams_dlg.h"
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <string>
 
 #include "common/text.h"
 #include "core/team_choices.h"
-#include "platform/find_files.h"
 #include "ui/dialog_texts.h"
 #include "ui/help.h"
 #include "ui/resource.h"
@@ -35,7 +32,7 @@ bool ReadEntry(HWND hList, LRESULT nIndex, char* pszText, size_t nSize) {
 void Preselect(HWND hList, const char* pszName) {
     SendMessageA(hList, CB_SETCURSEL, 0, 0);
     const LRESULT nCount = SendMessageA(hList, CB_GETCOUNT, 0, 0);
-    char szEntry[1024];
+    char szEntry[kLineSize];
     for (LRESULT i = 0; i < nCount; ++i) {
         if (!ReadEntry(hList, i, szEntry, sizeof(szEntry))) continue;
         if (CompareNoCase(szEntry, pszName) == 0) SendMessageA(hList, CB_SETCURSEL, static_cast<WPARAM>(i), 0);
@@ -56,10 +53,7 @@ BOOL CTeamsDlg::OnInit() {
     HWND hAway = Item(IDC_TEAMS_AWAY);
     HWND hDivision = Item(IDC_TEAMS_DIVISION);
 
-    if (m_pSettings) {
-        FillDivisions(hDivision);
-        FillTeams(hHome);
-    }
+    if (m_pSettings) FillLists(hHome, hDivision);
     // Inserting at a position does not sort: "[No patch]" stays first, the away list keeps the home order.
     const char* pszNoPatch = Lang().m_pszNoPatch;
     SendMessageA(hHome, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(pszNoPatch));
@@ -81,47 +75,13 @@ BOOL CTeamsDlg::OnInit() {
     return TRUE;
 }
 
-void CTeamsDlg::FillDivisions(HWND hList) {
-    char szPattern[kMaxPath + 8];
-    std::snprintf(szPattern, sizeof(szPattern), "%s\\_*.*", m_pSettings->m_szAppDir);
-    std::vector<PlatFoundFile> found;
-    PlatFindFiles(szPattern, found);
-    for (const PlatFoundFile& file : found) {
-        if (!file.bDirectory) continue;
-        switch (ClassifyDivisionFolder(file.szName)) {
-        case FolderChoice::Offered:
-            SendMessageA(hList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(file.szName + 1));
-            break;
-        case FolderChoice::NameTooLong:
-            LogLeftOut(file.szName);
-            break;
-        case FolderChoice::NotAPatch:
-            break;
-        }
-    }
-}
-
-void CTeamsDlg::FillTeams(HWND hHome) {
-    char szPattern[kMaxPath + 16];
-    std::snprintf(szPattern, sizeof(szPattern), "%s\\%s\\*.*", m_pSettings->m_szAppDir, kTeamsFolderName);
-    std::vector<PlatFoundFile> found;
-    PlatFindFiles(szPattern, found);
-    for (const PlatFoundFile& file : found) {
-        if (!file.bDirectory) continue;
-        switch (ClassifyTeamFolder(file.szName)) {
-        case FolderChoice::Offered:
-            SendMessageA(hHome, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(file.szName));
-            break;
-        case FolderChoice::NameTooLong: {
-            char szFolder[kMaxPath + 8];
-            std::snprintf(szFolder, sizeof(szFolder), "%s\\%s", kTeamsFolderName, file.szName);
-            LogLeftOut(szFolder);
-            break;
-        }
-        case FolderChoice::NotAPatch:
-            break;
-        }
-    }
+void CTeamsDlg::FillLists(HWND hHome, HWND hDivision) {
+    const CTeamFolders lists = ListTeamFolders(m_pSettings->m_szAppDir);
+    for (const std::string& division : lists.m_divisions)
+        SendMessageA(hDivision, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(division.c_str()));
+    for (const std::string& team : lists.m_teams)
+        SendMessageA(hHome, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(team.c_str()));
+    for (const std::string& folder : lists.m_tooLong) LogLeftOut(folder.c_str());
 }
 
 void CTeamsDlg::OnOK() {

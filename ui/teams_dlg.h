@@ -1,6 +1,7 @@
 // teams_dlg.h: the team selection dialog (131): home team, away team and division for a by-hand switch,
 // offered from the patch folders, the installed ones preselected.
 #pragma once
+#include "common/text.h"
 #include "core/settings.h"
 #include "ui/dialog.h"
 
@@ -20,9 +21,9 @@ protected:
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) override;
 
 private:
-    void FillDivisions(HWND hList);
-    void FillTeams(HWND hHome);
+    // The offered folders into the lists, and a line for each folder left out.
+    void FillLists(HWND hHome, HWND hDivision);
     void TakeChoice(int nListId, char* pszName);
 
-    char m_szText[1024] = {};
+    char m_szText[kLineSize] = {};
 };

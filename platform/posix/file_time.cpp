@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/posix/path.h"
+#include "platform/posix/posix_path.h"
 
 bool PlatGetFileTime(const char* pszPath, int64_t* pTime) {
     struct stat st;

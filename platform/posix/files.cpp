@@ -12,7 +12,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/posix/path.h"
+#include "platform/posix/posix_path.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/ascii.h"
-#include "platform/posix/path.h"
+#include "platform/posix/posix_path.h"
 #include "platform/wildcard.h"
 
 bool PlatFindFiles(const char* pszPattern, std::vector<PlatFoundFile>& found) {

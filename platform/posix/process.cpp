@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/posix/command_line.h"
-#include "platform/posix/path.h"
+#include "platform/posix/posix_path.h"
 #include "platform/posix/process_handle.h"
 
 namespace {

@@ -8,9 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "platform/posix/path.h"
+#include "platform/posix/posix_path.h"
 
 namespace {
+
+// user-dirs.dirs holds one short assignment a line.
+constexpr int kConfigLineSize = 1024;
 
 // The XDG_DESKTOP_DIR line of user-dirs.dirs: a quoted path, absolute or starting with $HOME.
 bool ReadXdgDesktop(const std::string& home, std::string& result) {
@@ -18,7 +21,7 @@ bool ReadXdgDesktop(const std::string& home, std::string& result) {
     const std::string config = (pszConfig && *pszConfig) ? std::string(pszConfig) : home + "/.config";
     FILE* f = std::fopen((config + "/user-dirs.dirs").c_str(), "r");
     if (!f) return false;
-    char line[1024];
+    char line[kConfigLineSize];
     bool bFound = false;
     while (!bFound && std::fgets(line, sizeof(line), f)) {
         const char* p = line;

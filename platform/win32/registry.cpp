@@ -5,6 +5,9 @@
 
 namespace {
 
+// A value that expands to more than this is refused.
+constexpr DWORD kExpandedSize = 1024;
+
 bool ReadFromView(HKEY hRoot, REGSAM view, const char* pszKey, const char* pszValue, char* pszOut, int nSize) {
     HKEY hKey = nullptr;
     if (RegOpenKeyExA(hRoot, pszKey, 0, KEY_READ | view, &hKey) != ERROR_SUCCESS) return false;
@@ -20,7 +23,7 @@ bool ReadFromView(HKEY hRoot, REGSAM view, const char* pszKey, const char* pszVa
         pszOut[cb] = '\0';
     }
     if (type == REG_EXPAND_SZ) {
-        char szExpanded[1024];
+        char szExpanded[kExpandedSize];
         const DWORD n = ExpandEnvironmentStringsA(pszOut, szExpanded, sizeof(szExpanded));
         if (n == 0 || n > sizeof(szExpanded) || n > static_cast<DWORD>(nSize)) return false;
         lstrcpyA(pszOut, szExpanded);

@@ -21,7 +21,7 @@ constexpr int kPostedClose = -1;
 
 class CFakeActivityWindow : public IActivityWindow {
 public:
-    void SetMenuText(int nCommand, const char* pszText) override { m_menu[nCommand] = pszText; }
+    void SetMenuText(ActivityItem item, const char* pszText) override { m_menu[item] = pszText; }
     bool RunTeamsDialog(char* pszHome, char* pszAway, char* pszDivision) override {
         ++m_nDialogs;
         if (m_onDialog) m_onDialog();
@@ -63,7 +63,7 @@ public:
         return true;
     }
 
-    std::map<int, std::string> m_menu;
+    std::map<ActivityItem, std::string> m_menu;
     int m_nDialogs = 0;
     bool m_bDialogOk = true;
     std::string m_aszPicked[3];

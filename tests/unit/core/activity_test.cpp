@@ -28,8 +28,8 @@ struct CBench {
     }
     ~CBench() { system.JoinAll(); }
 
-    // Flags, requests, the Activate button's last text and state, the two menu items and the threads started,
-    // in one line.
+    // Flags, requests, the Activate button's last text and state, the two menu items (act: Activate, teams:
+    // Select teams) and the threads started, in one line.
     std::string State() {
         std::string state;
         if (activity.m_bWatching) state += "watching ";
@@ -46,12 +46,12 @@ struct CBench {
         const CButtonRecorder& button = w.m_activateButton;
         state += button.m_texts.empty() ? "-" : button.m_texts.back();
         if (!button.m_enables.empty()) state += button.m_enables.back() ? " enabled" : " disabled";
-        state += " | 1004:" + Menu(kCmdActivate) + " 1002:" + Menu(kCmdSelectTeams);
+        state += " | act:" + Menu(ActivityItem::Activate) + " teams:" + Menu(ActivityItem::SelectTeams);
         state += " | threads:" + std::to_string(system.m_priorities.size());
         return state;
     }
-    std::string Menu(int nCommand) {
-        auto found = window.m_menu.find(nCommand);
+    std::string Menu(ActivityItem item) {
+        auto found = window.m_menu.find(item);
         return found == window.m_menu.end() ? "-" : found->second;
     }
 
@@ -75,33 +75,33 @@ struct CScenario {
 
 const CScenario kScenarios[] = {
     {"idle, activated, deactivating, idle, activated again",
-     {{EEvent::Activate, "watching | stop: | button:&Deactivate | 1004:&Deactivate 1002:- | threads:1"},
+     {{EEvent::Activate, "watching | stop: | button:&Deactivate | act:&Deactivate teams:- | threads:1"},
       {EEvent::Activate,
-       "watching | stop: watch switch | button:&Deactivate disabled | 1004:&Deactivate 1002:- | threads:1"},
+       "watching | stop: watch switch | button:&Deactivate disabled | act:&Deactivate teams:- | threads:1"},
       // Pressed again while deactivating (the menu item stays usable): only the requests again.
       {EEvent::Activate,
-       "watching | stop: watch switch | button:&Deactivate disabled | 1004:&Deactivate 1002:- | threads:1"},
-      {EEvent::Ended0, "idle | stop: watch switch | button:&Activate enabled | 1004:&Activate 1002:- | threads:1"},
-      {EEvent::Activate, "watching | stop: | button:&Deactivate enabled | 1004:&Deactivate 1002:- | threads:2"}}},
+       "watching | stop: watch switch | button:&Deactivate disabled | act:&Deactivate teams:- | threads:1"},
+      {EEvent::Ended0, "idle | stop: watch switch | button:&Activate enabled | act:&Activate teams:- | threads:1"},
+      {EEvent::Activate, "watching | stop: | button:&Deactivate enabled | act:&Deactivate teams:- | threads:2"}}},
     {"by-hand switch, its cancel and its end",
-     {{EEvent::SelectTeams, "hand | stop: | button:- | 1004:- 1002:Cancel | threads:1"},
-      {EEvent::SelectTeams, "hand | stop: switch | button:- | 1004:- 1002:Cancel | threads:1"},
-      {EEvent::Ended1, "idle | stop: switch | button:- | 1004:- 1002:Select &teams | threads:1"},
-      {EEvent::SelectTeams, "hand | stop: | button:- | 1004:- 1002:Cancel | threads:2"}}},
+     {{EEvent::SelectTeams, "hand | stop: | button:- | act:- teams:Cancel | threads:1"},
+      {EEvent::SelectTeams, "hand | stop: switch | button:- | act:- teams:Cancel | threads:1"},
+      {EEvent::Ended1, "idle | stop: switch | button:- | act:- teams:Select &teams | threads:1"},
+      {EEvent::SelectTeams, "hand | stop: | button:- | act:- teams:Cancel | threads:2"}}},
     {"team dialog cancelled: nothing happens",
-     {{EEvent::SelectTeamsCancelled, "idle | stop: | button:- | 1004:- 1002:- | threads:0"}}},
+     {{EEvent::SelectTeamsCancelled, "idle | stop: | button:- | act:- teams:- | threads:0"}}},
     {"watcher and by-hand switch side by side",
-     {{EEvent::Activate, "watching | stop: | button:&Deactivate | 1004:&Deactivate 1002:- | threads:1"},
-      {EEvent::SelectTeams, "watching hand | stop: | button:&Deactivate | 1004:&Deactivate 1002:Cancel | threads:2"},
-      {EEvent::Ended1, "watching | stop: | button:&Deactivate | 1004:&Deactivate 1002:Select &teams | threads:2"},
+     {{EEvent::Activate, "watching | stop: | button:&Deactivate | act:&Deactivate teams:- | threads:1"},
+      {EEvent::SelectTeams, "watching hand | stop: | button:&Deactivate | act:&Deactivate teams:Cancel | threads:2"},
+      {EEvent::Ended1, "watching | stop: | button:&Deactivate | act:&Deactivate teams:Select &teams | threads:2"},
       {EEvent::Activate,
-       "watching | stop: watch switch | button:&Deactivate disabled | 1004:&Deactivate 1002:Select &teams | "
+       "watching | stop: watch switch | button:&Deactivate disabled | act:&Deactivate teams:Select &teams | "
        "threads:2"}}},
     {"a close while activated stops only the watcher, and nothing new starts meanwhile",
-     {{EEvent::Activate, "watching | stop: | button:&Deactivate | 1004:&Deactivate 1002:- | threads:1"},
-      {EEvent::Close, "watching closing | stop: watch | button:&Deactivate | 1004:&Deactivate 1002:- | threads:1"},
+     {{EEvent::Activate, "watching | stop: | button:&Deactivate | act:&Deactivate teams:- | threads:1"},
+      {EEvent::Close, "watching closing | stop: watch | button:&Deactivate | act:&Deactivate teams:- | threads:1"},
       {EEvent::SelectTeams,
-       "watching closing | stop: watch | button:&Deactivate | 1004:&Deactivate 1002:- | threads:1"}}},
+       "watching closing | stop: watch | button:&Deactivate | act:&Deactivate teams:- | threads:1"}}},
 };
 
 TEST(Activity, StateTables) {
@@ -142,7 +142,7 @@ TEST(Activity, ThreadsStartAtTheirPrioritiesAndEachPostsItsNumber) {
     EXPECT_TRUE(b.system.m_keysAsked.empty());
     EXPECT_EQ(b.system.m_nFileQueries, 1);  // the last seen time only
     b.window.Pump(b.activity);
-    EXPECT_EQ(b.State(), "idle | stop: watch key | button:&Activate enabled | 1004:&Activate 1002:Select &teams | "
+    EXPECT_EQ(b.State(), "idle | stop: watch key | button:&Activate enabled | act:&Activate teams:Select &teams | "
                          "threads:3");
 }
 
@@ -152,7 +152,7 @@ TEST(Activity, AThreadThatCannotStartLeavesNothingToWaitFor) {
     b.activity.StartKeyWatch();
     b.activity.OnActivate();
     b.activity.OnSelectTeams();
-    EXPECT_EQ(b.State(), "idle | stop: | button:&Activate | 1004:&Activate 1002:Select &teams | threads:0");
+    EXPECT_EQ(b.State(), "idle | stop: | button:&Activate | act:&Activate teams:Select &teams | threads:0");
     b.activity.OnClose();
     EXPECT_EQ(b.window.m_nEnded, 1);
 }
@@ -217,7 +217,7 @@ TEST(Activity, ByHandSwitchRunsThePickedTeamsAndShowsHiddenConsolesAfter) {
     EXPECT_EQ(b.window.m_nConsolesShown, 0) << "consoles are shown by the window, after the end message";
     b.window.Pump(b.activity);
     EXPECT_EQ(b.window.m_nConsolesShown, 1);
-    EXPECT_EQ(b.Menu(kCmdSelectTeams), "Select &teams");
+    EXPECT_EQ(b.Menu(ActivityItem::SelectTeams), "Select &teams");
 }
 
 TEST(Activity, CancelStopsTheRunningScriptAndTheSwitchGoesOn) {
@@ -237,7 +237,7 @@ TEST(Activity, CancelStopsTheRunningScriptAndTheSwitchGoesOn) {
     EXPECT_STREQ(b.w.m_settings.m_szAway, "Beta");
     b.window.Pump(b.activity);
     EXPECT_FALSE(b.activity.m_bHandSwitching);
-    EXPECT_EQ(b.Menu(kCmdSelectTeams), "Select &teams");
+    EXPECT_EQ(b.Menu(ActivityItem::SelectTeams), "Select &teams");
 }
 
 TEST(Activity, CleanupRemovesEveryPatchInTheCallersThread) {
@@ -287,7 +287,7 @@ TEST(Activity, SettingsChangedDuringASwitchCountFromItsNextScript) {
     b.activity.OnSelectTeams();
     b.system.RunNext();
     b.w.m_log.m_onLine = nullptr;
-    const std::string refused = std::string(g_Lang.m_pszErrorStartInterpreter) + " " + shell;
+    const std::string refused = std::string(Lang().m_pszErrorStartInterpreter) + " " + shell;
     EXPECT_EQ(b.w.Echoes(), (Lines{"Liga1 install", refused, refused}));
 }
 
@@ -309,20 +309,20 @@ TEST(Activity, CloseStopsKeyThreadThenWatcherThenByHandSwitchAndEndsWhenNoneRuns
 
     b.activity.OnClose();
     EXPECT_EQ(b.State(),
-              "watching hand key closing | stop: key | button:&Deactivate | 1004:&Deactivate 1002:Cancel | threads:3");
+              "watching hand key closing | stop: key | button:&Deactivate | act:&Deactivate teams:Cancel | threads:3");
     EXPECT_TRUE(b.window.Pump(b.activity).empty());
 
     // The key thread ends first; then the watcher is asked to stop. Its switch, if one runs, is finished, not
     // interrupted: no switch stop yet.
     b.system.Run(1);
     EXPECT_EQ(b.window.Pump(b.activity), (std::vector<int>{kThreadKey, kPostedClose}));
-    EXPECT_EQ(b.State(), "watching hand closing | stop: watch key | button:&Deactivate | 1004:&Deactivate "
-                         "1002:Cancel | threads:3");
+    EXPECT_EQ(b.State(), "watching hand closing | stop: watch key | button:&Deactivate | act:&Deactivate "
+                         "teams:Cancel | threads:3");
 
     b.system.Run(0);
     EXPECT_EQ(b.window.Pump(b.activity), (std::vector<int>{kThreadWatch, kPostedClose}));
-    EXPECT_EQ(b.State(), "hand closing | stop: watch key switch | button:&Activate enabled | 1004:&Activate "
-                         "1002:Cancel | threads:3");
+    EXPECT_EQ(b.State(), "hand closing | stop: watch key switch | button:&Activate enabled | act:&Activate "
+                         "teams:Cancel | threads:3");
     EXPECT_EQ(b.window.m_nEnded, 0);
     EXPECT_EQ(Controls(b.w.m_settings), "++++++");
 
@@ -344,7 +344,7 @@ TEST(Activity, CloseWhileIdleWaitsForTheKeyThreadOnly) {
     b.activity.OnClose();
     b.activity.OnClose();  // Esc after the close box: the same request again
     EXPECT_EQ(b.window.m_nEnded, 0);
-    EXPECT_EQ(b.State(), "key closing | stop: key | button:- | 1004:- 1002:- | threads:1");
+    EXPECT_EQ(b.State(), "key closing | stop: key | button:- | act:- teams:- | threads:1");
     b.system.Run(0);
     EXPECT_EQ(b.window.Pump(b.activity), std::vector<int>{kThreadKey});
     EXPECT_EQ(b.window.m_nEnded, 1);

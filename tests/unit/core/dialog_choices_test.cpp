@@ -2,12 +2,16 @@
 // patch folders the team dialog offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "core/settings_choices.h"
 #include "core/team_choices.h"
+#include "platform/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -110,6 +114,57 @@ TEST(TeamChoices, DivisionFolders) {
     };
     for (const Case& c : cases) EXPECT_EQ(ClassifyDivisionFolder(c.pszName), c.expected) << '"' << c.pszName << '"';
     EXPECT_EQ(ClassifyDivisionFolder(nullptr), FolderChoice::NotAPatch);
+}
+
+// A program folder as a user fills it, and what the dialog makes of each entry. The search's order is the
+// system's, so the offered lists are compared sorted; one name of each kind is too long, and the division's line
+// comes first.
+TEST(TeamChoices, ListsTheProgramFolder) {
+    enum class Shown { Nothing, Division, Team, TooLong };
+    struct Entry {
+        const char* pszPath;
+        bool bFolder;
+        Shown shown;
+        const char* pszShownAs;
+    } const entries[] = {
+        {"_Bundesliga", true, Shown::Division, "Bundesliga"},
+        {"__Second", true, Shown::Division, "_Second"},
+        {"_", true, Shown::Nothing, ""},
+        {"_ABCDEFGHIJKLMNOPQRST", true, Shown::TooLong, "_ABCDEFGHIJKLMNOPQRST"},
+        {"_Liga.txt", false, Shown::Nothing, ""},
+        {"Liga2", true, Shown::Nothing, ""},
+        {"Teams", true, Shown::Nothing, ""},
+        {"Teams\\Alpha", true, Shown::Team, "Alpha"},
+        {"Teams\\1. FC Koeln", true, Shown::Team, "1. FC Koeln"},
+        {"Teams\\ABCDEFGHIJKLMNOPQRS", true, Shown::Team, "ABCDEFGHIJKLMNOPQRS"},
+        {"Teams\\ABCDEFGHIJKLMNOPQRST", true, Shown::TooLong, "Teams\\ABCDEFGHIJKLMNOPQRST"},
+        {"Teams\\_Liga", true, Shown::Nothing, ""},
+        {"Teams\\.svn", true, Shown::Nothing, ""},
+        {"Teams\\Beta.txt", false, Shown::Nothing, ""},
+    };
+    CTempDir dir;
+    std::vector<std::string> divisions, teams, tooLong;
+    for (const Entry& e : entries) {
+        if (e.bFolder) {
+            ASSERT_TRUE(PlatMakeDir(e.pszPath)) << e.pszPath;
+        } else {
+            WriteFileText(e.pszPath, "not a folder");
+        }
+        if (e.shown == Shown::Division) divisions.push_back(e.pszShownAs);
+        if (e.shown == Shown::Team) teams.push_back(e.pszShownAs);
+        if (e.shown == Shown::TooLong) tooLong.push_back(e.pszShownAs);
+    }
+
+    CTeamFolders lists = ListTeamFolders(dir.Path().c_str());
+    for (std::vector<std::string>* pList : {&divisions, &teams, &lists.m_divisions, &lists.m_teams})
+        std::sort(pList->begin(), pList->end());
+    EXPECT_EQ(lists.m_divisions, divisions);
+    EXPECT_EQ(lists.m_teams, teams);
+    EXPECT_EQ(lists.m_tooLong, tooLong);
+
+    // A program folder without patch folders offers nothing.
+    lists = ListTeamFolders((dir.Path() + "\\Liga2").c_str());
+    EXPECT_TRUE(lists.m_divisions.empty() && lists.m_teams.empty() && lists.m_tooLong.empty());
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ TEST(PatchFolderTest, RefusesNamesThatAreNoPlainFolderName) {
         EXPECT_FALSE(FormPatchFolder("C:\\K", pszName, false, szOut));
         EXPECT_STREQ(szOut, "");
     }
-    EXPECT_TRUE(IsPlainFolderName(".hidden"));
-    EXPECT_TRUE(IsPlainFolderName("A.C. Milan"));
+    char szOut[kMaxPath];
+    EXPECT_TRUE(FormPatchFolder("C:\\K", ".hidden", false, szOut));
+    EXPECT_TRUE(FormPatchFolder("C:\\K", "A.C. Milan", false, szOut));
 }
 
 // A save holding ". ." gives the team name ". " once its final full stop is dropped; Windows reads "Teams\. " as

@@ -251,8 +251,8 @@ TEST_F(SwitcherTest, ASwitchAskedForWhileOneRunsIsRefusedWithoutWaiting) {
     w.m_log.m_onLine = nullptr;
 
     ASSERT_GE(w.m_log.m_lines.size(), 2u);
-    EXPECT_EQ(w.m_log.m_lines[1], g_Lang.m_pszSwitchRunning);
-    EXPECT_EQ(w.Echoes(), (Lines{g_Lang.m_pszSwitchRunning, "Liga1 install", "Alpha install-h", "Beta install-a"}));
+    EXPECT_EQ(w.m_log.m_lines[1], Lang().m_pszSwitchRunning);
+    EXPECT_EQ(w.Echoes(), (Lines{Lang().m_pszSwitchRunning, "Liga1 install", "Alpha install-h", "Beta install-a"}));
     EXPECT_STREQ(w.m_settings.m_szHome, "Alpha");
 
     // Once it has ended, the next switch runs.

@@ -177,7 +177,7 @@ TEST_F(WatcherSwitchTest, CleanupAndAByHandSwitchDuringTheWatchersSwitchAreRefus
     b.Watch(2, [this](int) { GameSaves(2000); });
     b.w.m_log.m_onLine = nullptr;
 
-    const std::string refused = g_Lang.m_pszSwitchRunning;
+    const std::string refused = Lang().m_pszSwitchRunning;
     EXPECT_EQ(b.w.Echoes(), (Lines{"\xDC" "berwache Datei: " + b.userFile, "[priority 64]", "Liga1 install",
                                    "Alpha one", refused, refused, "Alpha two", "Beta install-a",
                                    "[priority 32]"}));

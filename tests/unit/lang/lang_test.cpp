@@ -10,8 +10,8 @@
 
 namespace {
 
-// g_Lang as it stood before main: code may log before the language is chosen.
-const CLanguageTable g_startTable = g_Lang;
+// The table as it stood before main: code may log before the language is chosen.
+const CLanguageTable g_startTable = Lang();
 
 std::vector<const char*> Entries(const CLanguageTable& table) {
     std::vector<const char*> entries(sizeof(CLanguageTable) / sizeof(const char*));
@@ -52,14 +52,14 @@ const CTextCase kTextCases[] = {
 TEST(Lang, TextsAreExactBytes) {
     for (const CTextCase& c : kTextCases) {
         SetLanguage(c.nLanguage);
-        EXPECT_STREQ(g_Lang.*c.entry, c.pszExpected) << "language " << c.nLanguage << ", " << c.pszName;
+        EXPECT_STREQ(Lang().*c.entry, c.pszExpected) << "language " << c.nLanguage << ", " << c.pszName;
     }
 }
 
 TEST(Lang, EveryEntryOfEveryTableIsSet) {
     for (int32_t nLanguage : {kLangGerman, kLangEnglish, kLangSpanish}) {
         SetLanguage(nLanguage);
-        const std::vector<const char*> entries = Entries(g_Lang);
+        const std::vector<const char*> entries = Entries(Lang());
         for (size_t i = 0; i < entries.size(); ++i) {
             EXPECT_NE(entries[i], nullptr) << "language " << nLanguage << ", entry " << i;
         }
@@ -79,21 +79,21 @@ TEST(Lang, IdentifierChoosesTableAndIsRecorded) {
     for (const auto& c : cases) {
         SetLanguage(c.nId);
         EXPECT_EQ(g_nLanguage, c.nRecorded) << "id " << c.nId;
-        EXPECT_STREQ(g_Lang.m_pszCancel, c.pszCancel) << "id " << c.nId;
+        EXPECT_STREQ(Lang().m_pszCancel, c.pszCancel) << "id " << c.nId;
     }
 }
 
 TEST(Lang, StartsEnglishAndEveryEntryFollowsAChange) {
     SetLanguage(kLangEnglish);
-    const std::vector<const char*> english = Entries(g_Lang);
+    const std::vector<const char*> english = Entries(Lang());
     EXPECT_EQ(Entries(g_startTable), english);
 
     // Each entry of German or Spanish replaced, and each put back by the next change.
     for (int32_t nOther : {kLangGerman, kLangSpanish}) {
         SetLanguage(nOther);
-        const std::vector<const char*> other = Entries(g_Lang);
+        const std::vector<const char*> other = Entries(Lang());
         SetLanguage(12);
-        EXPECT_EQ(Entries(g_Lang), english) << "after language " << nOther;
+        EXPECT_EQ(Entries(Lang()), english) << "after language " << nOther;
         size_t nDiffering = 0;
         for (size_t i = 0; i < english.size(); ++i) nDiffering += std::strcmp(english[i], other[i]) != 0;
         EXPECT_GT(nDiffering, english.size() / 2) << "language " << nOther;

@@ -192,7 +192,7 @@ TEST_F(Interpreter, LinesTooLongForTheBufferDoNotRun) {
     EXPECT_TRUE(harness.RunText(tooLong + "\r\n" + fits + "\n" + "ECHO after\r\n"));
     EXPECT_TRUE(PlatFileExists("victim.txt"));
     ASSERT_EQ(harness.m_log.m_lines.size(), 3u);
-    const std::string prefix = std::string(g_Lang.m_pszErrorLineTooLong) + " DEL victim.txt";
+    const std::string prefix = std::string(Lang().m_pszErrorLineTooLong) + " DEL victim.txt";
     EXPECT_EQ(harness.m_log.m_lines[0].compare(0, prefix.size(), prefix), 0) << harness.m_log.m_lines[0];
     EXPECT_LT(harness.m_log.m_lines[0].size(), static_cast<size_t>(LINE_MAX));
     EXPECT_EQ(harness.m_log.m_lines[1], fits.substr(5));

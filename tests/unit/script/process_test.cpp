@@ -126,8 +126,8 @@ TEST_F(ProgramStart, AProgramThatCannotBeStartedIsReported) {
     CScriptHarness harness(true);
     EXPECT_TRUE(harness.RunText("no_such_program_kx arg\r\n\"missing folder\\tool.exe\"\r\nECHO after\r\n"));
     EXPECT_EQ(harness.m_log.m_lines,
-              (std::vector<std::string>{std::string(g_Lang.m_pszErrorStartProgram) + " no_such_program_kx",
-                                        std::string(g_Lang.m_pszErrorStartProgram) + " missing folder\\tool.exe",
+              (std::vector<std::string>{std::string(Lang().m_pszErrorStartProgram) + " no_such_program_kx",
+                                        std::string(Lang().m_pszErrorStartProgram) + " missing folder\\tool.exe",
                                         "after"}));
     EXPECT_FALSE(fs::exists(m_record));
 }

@@ -66,7 +66,7 @@ TEST_F(RunProgram, AFailedStartIsOneLineAndTheScriptGoesOn) {
     harness.m_starter.m_bFailStart = true;
     EXPECT_TRUE(harness.RunText("\"missing tool.exe\" /x\r\nECHO after\r\n"));
     EXPECT_EQ(harness.m_log.m_lines,
-              (std::vector<std::string>{std::string(g_Lang.m_pszErrorStartProgram) + " missing tool.exe", "after"}));
+              (std::vector<std::string>{std::string(Lang().m_pszErrorStartProgram) + " missing tool.exe", "after"}));
     EXPECT_EQ(harness.m_starter.m_nQueries, 0);
     EXPECT_EQ(harness.m_starter.m_nClosed, 0);
 }

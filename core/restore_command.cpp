@@ -1,4 +1,4 @@
-// restore_originals.cpp: the restore of the game's original files as the main window's command runs it.
+// restore_command.cpp: the restore of the game's original files as the main window's command runs it.
 #include "core/originals.h"
 #include "core/patch_folder.h"
 #include "core/patcher.h"
@@ -10,7 +10,7 @@ void CPatcher::RestoreOriginals() {
     // A switch changes the same files; a restore never runs beside one.
     CSwitchGuard guard(m_bSwitching);
     if (!guard.Owner()) {
-        Log(g_Lang.m_pszSwitchRunning);
+        Log(Lang().m_pszSwitchRunning);
         return;
     }
     CSettings& settings = *m_pSettings;

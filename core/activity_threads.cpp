@@ -1,4 +1,5 @@
-// watcher.cpp: the worker threads that switch: the save-game watcher and the by-hand switch.
+// activity_threads.cpp: the worker threads of the activities: the save-game watcher and the by-hand switch, which
+// switch, and the Force-Windows key thread, which minimises the game whenever the user presses the key.
 #include <cstdio>
 
 #include "common/text.h"
@@ -38,4 +39,15 @@ void CActivity::HandSwitchThread() {
     // The game's priority is left alone: the user chose to switch now.
     m_patcher.Switch(g_aszHandTeams[0], g_aszHandTeams[1], g_aszHandTeams[2], true);
     m_window.PostThreadEnded(kThreadHandSwitch);
+}
+
+void CActivity::KeyThread() {
+    CSettings& settings = *Settings();
+    while (!g_bStopKey) {
+        // A new key takes effect at the next poll. Code 0 names no key: the key is then off.
+        const uint8_t nKey = settings.GetForceKey();
+        if (nKey != 0 && m_system.GetKeyState(nKey) != 0) m_system.MinimiseGame();
+        m_system.Sleep(kActivityPollMs);
+    }
+    m_window.PostThreadEnded(kThreadKey);
 }

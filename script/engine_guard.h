@@ -1,4 +1,4 @@
-// file_guard.h: the engine's side of the guard (common/file_guard.h). The engine has no guard unless its owner
+// engine_guard.h: the engine's side of the guard (common/file_guard.h). The engine has no guard unless its owner
 // installs one; without it every command behaves as it always did.
 #pragma once
 #include "common/file_guard.h"

@@ -1,5 +1,5 @@
-// sound.cpp (win32): plays a wave image from memory without waiting, and the simple beep.
-#include "platform/sound.h"
+// sound_output.cpp (win32): plays a wave image from memory without waiting, and the simple beep.
+#include "platform/sound_output.h"
 
 #include <windows.h>
 #include <mmsystem.h>

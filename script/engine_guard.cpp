@@ -1,5 +1,5 @@
-// file_guard.cpp: the engine's side of the guard: one line and a refusal when the original cannot be kept.
-#include "script/file_guard.h"
+// engine_guard.cpp: the engine's side of the guard: one line and a refusal when the original cannot be kept.
+#include "script/engine_guard.h"
 
 #include <cstdio>
 

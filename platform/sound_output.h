@@ -1,4 +1,4 @@
-// sound.h: the two sounds the program makes. Elsewhere than on Windows both are silent stand-ins.
+// sound_output.h: the two sounds the program makes. Elsewhere than on Windows both are silent stand-ins.
 #pragma once
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-// path.h: the posix backend's view of a Windows-style path.
+// posix_path.h: the posix backend's view of a Windows-style path.
 #pragma once
 #include <string>
 

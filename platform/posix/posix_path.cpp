@@ -1,4 +1,4 @@
-#include "platform/posix/path.h"
+#include "platform/posix/posix_path.h"
 
 std::string ToPosixPath(const char* pszPath) {
     std::string s = pszPath ? pszPath : "";

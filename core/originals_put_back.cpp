@@ -1,4 +1,4 @@
-// originals_restore.cpp: puts the kept originals back into the game folder and removes what patches created.
+// originals_put_back.cpp: puts the kept originals back into the game folder and removes what patches created.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
