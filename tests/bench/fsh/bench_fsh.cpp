@@ -13,7 +13,7 @@
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "tests/bench/support/bench_support.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/originals.h"
 #include "platform/files.h"
 #include "tests/bench/support/bench_support.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 
 namespace {
 

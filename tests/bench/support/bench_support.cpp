@@ -8,8 +8,8 @@
 #include "common/byte_reader.h"
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 
 double SecondsSince(BenchClock::time_point start) {
     return std::chrono::duration<double>(BenchClock::now() - start).count();

@@ -14,10 +14,10 @@ problem() { echo "FAIL: $*"; fail=1; }
 cd "$src"
 mkdir -p "$demo"
 demo=$(cd "$demo" && pwd -P)
-tools/demo/lay-out.sh "$build" "$demo"
+demo/lay-out.sh "$build" "$demo"
 out=$demo/output.txt
 status=0
-"$build/winerun.sh" "$build/tools/kickora_demo.exe" "Z:${demo//\//\\}" "$demo" </dev/null >"$out" 2>&1 || status=$?
+"$build/winerun.sh" "$build/demo/kickora_demo.exe" "Z:${demo//\//\\}" "$demo" </dev/null >"$out" 2>&1 || status=$?
 tr -d '\r' <"$out"
 [ "$status" = 0 ] || problem "the demo ended with $status"
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/support/big_writer.h"
+#include "tests/fixtures/big_writer.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "tests/fuzz/fuzz_scratch.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 
 namespace fs = std::filesystem;
 

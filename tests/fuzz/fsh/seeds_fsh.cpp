@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {

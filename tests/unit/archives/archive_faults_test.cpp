@@ -9,8 +9,8 @@
 #include "big/big_file.h"
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -116,7 +116,7 @@ TEST(ArchiveFaults, DeviceNamesAreNeverExported) {
     ASSERT_TRUE(WriteFshBytes("a.fsh", BuildFsh(f)));
     BigFixture b;
     b.Add("lpt9.dat", PatternBytes(4, 1)).Add("sub\\NUL .txt", PatternBytes(4, 2)).Add("com10.dat", PatternBytes(4, 3));
-    WriteBigFixture("a.big", b);
+    EXPECT_TRUE(WriteBigFixture("a.big", b));
     ASSERT_TRUE(PlatMakeDir("sub"));
     CReportCapture capture(g_fshReport);
     CReportCapture report(g_bigReport);
@@ -145,7 +145,7 @@ TEST(ArchiveFaults, RebuildRemovesItsOwnLeftoversOnly) {
     ASSERT_TRUE(WriteFshBytes("a.fsh", TwoPictures()));
     BigFixture b;
     b.Add("x.dat", PatternBytes(4, 1));
-    WriteBigFixture("d.big", b);
+    EXPECT_TRUE(WriteBigFixture("d.big", b));
     const char* const leftovers[] = {"ar~a.fsh~1F2E.tmp", "ar~a.fsh~0000.tmp", "ar~d.big~BEEF.tmp"};
     const char* const others[] = {"ar~a.fsh~notes.tmp", "ar~a.fsh~1x2e.tmp", "ar~b.fsh~1F2E.tmp", "ar1F2E.tmp",
                                   "ar~a.fsh~12345.tmp", "ar~d.big~BEEF.tmp.txt"};

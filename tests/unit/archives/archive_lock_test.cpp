@@ -8,8 +8,8 @@
 
 #include "big/big_file.h"
 #include "fsh/fsh_file.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -57,7 +57,7 @@ TEST(ArchiveLock, BigSecondWriterIsTurnedAwayUntilTheFirstHasClosed) {
     CTempDir dir;
     BigFixture f;
     f.Add("a.dat", PatternBytes(8, 1)).Add("b.dat", PatternBytes(8, 2));
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     WriteFileBytes("new.dat", PatternBytes(20, 3));
     CReportCapture report(g_bigReport);
     CBigFile first;

@@ -9,8 +9,8 @@
 
 #include "big/big_file.h"
 #include "fsh/fsh_file.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -68,7 +68,7 @@ TEST(RebuildBytes, BigRebuildWritesTheSameBytesAndLines) {
     BigFixture f;
     for (size_t i = 0; i < sizeof(kSizes) / sizeof(kSizes[0]); ++i)
         f.Add("e" + std::to_string(i) + ".dat", PatternBytes(kSizes[i], static_cast<unsigned>(i + 1)));
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     WriteFileBytes("e0.dat", PatternBytes(2, 50));
     WriteFileBytes("e1.dat", PatternBytes(65537, 51));
     WriteFileBytes("new.dat", PatternBytes((1u << 20) * 2 + 1, 52));

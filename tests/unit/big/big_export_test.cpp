@@ -7,7 +7,7 @@
 #include "big/big_file.h"
 #include "common/byte_reader.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
+#include "tests/fixtures/big_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,7 +20,7 @@ TEST(BigExport, WritesMatchingEntriesAndCounts) {
     // Data out of directory order and with a gap, as other writers may store it.
     f.Add("a.dat", PatternBytes(100, 1), 300).Add("sub\\b.dat", PatternBytes(70000, 2), 1000).Add("c.txt", PatternBytes(5, 3), 200);
     f.Add("empty.dat", {});
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     WriteFileText("a.dat", "old content that is longer than nothing, and longer than the entry ... ... ... ... ... ... ... ... ... ...");
 
     CReportCapture report(g_bigReport);
@@ -43,7 +43,7 @@ TEST(BigExport, MissingFolderNoMatchAndClosed) {
     CTempDir dir;
     BigFixture f;
     f.Add("nofolder\\x.dat", PatternBytes(9, 1)).Add("y.dat", PatternBytes(4, 2));
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     CReportCapture report(g_bigReport);
     CBigFile big;
     EXPECT_FALSE(big.Export("*"));
@@ -63,7 +63,7 @@ TEST(BigExport, MissingFolderNoMatchAndClosed) {
 
 TEST(BigExport, EmptyArchiveExportsNothing) {
     CTempDir dir;
-    WriteBigFixture("e.big", BigFixture{});
+    EXPECT_TRUE(WriteBigFixture("e.big", BigFixture{}));
     CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("e.big", 2));
@@ -82,7 +82,7 @@ TEST(BigExport, RefusesNamesThatLeaveTheFolder) {
     BigFixture f;
     for (const char* name : refused) f.Add(name, PatternBytes(3, 1));
     f.Add("..ok.dat", PatternBytes(3, 2)).Add("ok..dat", PatternBytes(3, 3));
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 2));
@@ -105,7 +105,7 @@ TEST(BigExport, RefusesNamesThatOpenADevice) {
     BigFixture f;
     for (const char* name : refused) f.Add(name, PatternBytes(3, 1));
     f.Add("com10.dat", PatternBytes(3, 2)).Add("data\\console.dat", PatternBytes(3, 3));
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 2));
@@ -129,7 +129,7 @@ TEST(BigExport, NeverWritesIntoTheArchiveItself) {
     CTempDir dir;
     BigFixture f;
     f.Add("self.big", PatternBytes(7, 1)).Add("other.dat", PatternBytes(4, 2));
-    WriteBigFixture("self.big", f);
+    EXPECT_TRUE(WriteBigFixture("self.big", f));
     const std::vector<unsigned char> original = ReadFileBytes("self.big");
     CReportCapture report(g_bigReport);
     CBigFile big;

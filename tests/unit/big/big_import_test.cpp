@@ -9,7 +9,7 @@
 #include "big/big_file.h"
 #include "common/byte_reader.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
+#include "tests/fixtures/big_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,7 +33,7 @@ std::vector<unsigned char> Slice(const std::vector<unsigned char>& v, size_t fro
 TEST(BigGetRoom, NearestLaterOffsetOrArchiveSize) {
     CTempDir dir;
     BigFixture f = RoomFixture();
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     CBigFile big;
     EXPECT_EQ(big.GetRoom(0), 0);
     ASSERT_TRUE(big.Open("a.big", 3));
@@ -44,7 +44,7 @@ TEST(BigGetRoom, NearestLaterOffsetOrArchiveSize) {
     EXPECT_EQ(big.GetRoom(4), 0);
 
     f.archiveSize = 0;  // as some writers store it: no entry then has room for anything
-    WriteBigFixture("zero.big", f);
+    EXPECT_TRUE(WriteBigFixture("zero.big", f));
     ASSERT_TRUE(big.Open("zero.big", 3));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(big.GetRoom(i), 0) << i;
 }
@@ -67,7 +67,7 @@ TEST(BigImport, InPlaceWritesDataPaddingAndSize) {
     for (const InPlaceCase& c : cases) {
         CTempDir dir;
         const BigFixture f = RoomFixture();
-        WriteBigFixture("a.big", f);
+        EXPECT_TRUE(WriteBigFixture("a.big", f));
         const std::vector<unsigned char> before = f.Build();
         const std::vector<unsigned char> data = PatternBytes(c.fileSize, 7);
         WriteFileBytes("new.dat", data);
@@ -101,7 +101,7 @@ TEST(BigImport, InPlaceWritesDataPaddingAndSize) {
 
 TEST(BigImport, OneByteMoreThanTheRoomIsQueued) {
     CTempDir dir;
-    WriteBigFixture("a.big", RoomFixture());
+    EXPECT_TRUE(WriteBigFixture("a.big", RoomFixture()));
     WriteFileBytes("new.dat", PatternBytes(33, 7));
     CReportCapture report(g_bigReport);
     CBigFile big;
@@ -120,7 +120,7 @@ TEST(BigImport, OneByteMoreThanTheRoomIsQueued) {
 
 TEST(BigImport, LastEntryTakesUpToTheArchiveSizeAndGrowsTheFile) {
     CTempDir dir;
-    WriteBigFixture("a.big", RoomFixture());
+    EXPECT_TRUE(WriteBigFixture("a.big", RoomFixture()));
     const std::vector<unsigned char> data = PatternBytes(50, 8);
     WriteFileBytes("new.dat", data);
     CBigFile big;
@@ -149,7 +149,7 @@ TEST(BigImport, LastEntryTakesUpToTheArchiveSizeAndGrowsTheFile) {
 
 TEST(BigImport, PatternImportsEachFileUnderItsOwnName) {
     CTempDir dir;
-    WriteBigFixture("a.big", RoomFixture());
+    EXPECT_TRUE(WriteBigFixture("a.big", RoomFixture()));
     WriteFileBytes("mid.dat", PatternBytes(4, 11));
     WriteFileBytes("new.dat", PatternBytes(9, 12));
     WriteFileBytes("other.txt", PatternBytes(9, 13));
@@ -176,7 +176,7 @@ TEST(BigImport, PatternImportsEachFileUnderItsOwnName) {
 
 TEST(BigImport, WithAnEntryNameOnlyTheFirstFileFound) {
     CTempDir dir;
-    WriteBigFixture("a.big", RoomFixture());
+    EXPECT_TRUE(WriteBigFixture("a.big", RoomFixture()));
     WriteFileBytes("p1.dat", PatternBytes(6, 21));
     WriteFileBytes("p2.dat", PatternBytes(6, 22));
     WriteFileBytes("p3.dat", PatternBytes(6, 23));
@@ -198,7 +198,7 @@ TEST(BigImport, WithAnEntryNameOnlyTheFirstFileFound) {
 TEST(BigImport, SourceWithAFolderPart) {
     for (const char* sep : {"\\", "/"}) {
         CTempDir dir;
-        WriteBigFixture("a.big", RoomFixture());
+        EXPECT_TRUE(WriteBigFixture("a.big", RoomFixture()));
         PlatMakeDir("src");
         WriteFileBytes("src/mid.dat", PatternBytes(7, 31));
         WriteFileBytes("src/fresh.dat", PatternBytes(7, 32));
@@ -222,7 +222,7 @@ TEST(BigImport, SourceWithAFolderPart) {
 
 TEST(BigImport, FailuresAreFlagged) {
     CTempDir dir;
-    WriteBigFixture("a.big", RoomFixture());
+    EXPECT_TRUE(WriteBigFixture("a.big", RoomFixture()));
     WriteFileBytes("new.dat", PatternBytes(3, 1));
     CReportCapture report(g_bigReport);
     CBigFile big;
@@ -257,7 +257,7 @@ TEST(BigImport, LongestNameIsKeptThroughTheRebuild) {
     const std::string longest(259, 'L');
     BigFixture f;
     f.Add(std::string(100, 'o'), PatternBytes(4, 1));
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     WriteFileBytes("new.dat", PatternBytes(5, 2));
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 3));
@@ -272,7 +272,7 @@ TEST(BigImport, LongestNameIsKeptThroughTheRebuild) {
 // The user's last command for a name is the one that counts, even when it would fit in place.
 TEST(BigImport, LaterImportOfANameWins) {
     CTempDir dir;
-    WriteBigFixture("a.big", RoomFixture());
+    EXPECT_TRUE(WriteBigFixture("a.big", RoomFixture()));
     WriteFileBytes("large.dat", PatternBytes(40, 41));
     WriteFileBytes("small.dat", PatternBytes(4, 42));
     WriteFileBytes("x1.dat", PatternBytes(4, 43));
@@ -298,7 +298,7 @@ TEST(BigImport, EntrySharingDataIsRebuiltNotOverwritten) {
     BigFixture f;
     f.Add("whole.dat", PatternBytes(40, 51), 100).Add("inner.dat", {}, 110).Add("next.dat", PatternBytes(8, 52), 200);
     f.entries[1].sizeField = 10;  // inner.dat lies inside whole.dat
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     WriteFileBytes("new.dat", PatternBytes(10, 53));
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 3));
@@ -327,7 +327,7 @@ TEST(BigImport, SourceOf4GiBOrMoreIsRefusedNotCut) {
     };
     for (const Case& c : cases) {
         CTempDir dir;
-        WriteBigFixture("a.big", RoomFixture());
+        EXPECT_TRUE(WriteBigFixture("a.big", RoomFixture()));
         WriteFileBytes("huge.dat", {});
         std::error_code ec;
         std::filesystem::resize_file("huge.dat", c.size, ec);

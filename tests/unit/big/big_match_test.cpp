@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "big/big_file.h"
-#include "tests/support/big_writer.h"
+#include "tests/fixtures/big_writer.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(BigFindMatch, BaseAndExtensionArePrefixTests) {
     for (const char* name : {"abc.fsh", "ABCD", "abc", "ab.fsh", "a_c", "abc.x", "ac.x", "pic.FSHX", "pic.fs",
                              "abcd.fsh", "data\\x.y\\file", "dot."})
         f.Add(name, PatternBytes(1, 0));
-    WriteBigFixture("m.big", f);
+    EXPECT_TRUE(WriteBigFixture("m.big", f));
     CBigFile big;
     ASSERT_TRUE(big.Open("m.big", 2));
     const std::vector<std::string> all = {"abc.fsh", "ABCD", "abc", "ab.fsh", "a_c", "abc.x", "ac.x", "pic.FSHX",
@@ -55,7 +55,7 @@ TEST(BigFindMatch, StartIndexNullAndClosed) {
     CTempDir dir;
     BigFixture f;
     f.Add("a.x", {}).Add("b.x", {}).Add("a.y", {});
-    WriteBigFixture("m.big", f);
+    EXPECT_TRUE(WriteBigFixture("m.big", f));
     CBigFile big;
     EXPECT_EQ(big.FindMatch("*", 0), -1);
     ASSERT_TRUE(big.Open("m.big", 2));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "big/big_file.h"
-#include "tests/support/big_writer.h"
+#include "tests/fixtures/big_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,7 +20,7 @@ TEST(BigOpen, ReadsHeaderAndDirectory) {
     CTempDir dir;
     BigFixture f = ThreeEntries();
     f.dirEnd = 12345;  // kept as read, not checked
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     const DecodedBig expected = DecodeBig(f.Build());
 
     CBigFile big;
@@ -56,13 +56,13 @@ TEST(BigOpen, AcceptsAnySizeFieldAndEmptyDirectory) {
     for (int64_t size : {int64_t{0}, int64_t{1}, int64_t{0x54000000}, int64_t{0xFFFFFFFF}}) {
         BigFixture f = ThreeEntries();
         f.archiveSize = size;
-        WriteBigFixture("a.big", f);
+        EXPECT_TRUE(WriteBigFixture("a.big", f));
         CBigFile big;
         EXPECT_TRUE(big.Open("a.big", 1)) << size;
         EXPECT_EQ(big.Header().m_nArchiveSize, static_cast<uint32_t>(size));
     }
     BigFixture empty;
-    WriteBigFixture("empty.big", empty);
+    EXPECT_TRUE(WriteBigFixture("empty.big", empty));
     CBigFile big;
     ASSERT_TRUE(big.Open("empty.big", 2));
     EXPECT_EQ(big.GetEntryCount(), 0);
@@ -73,7 +73,7 @@ TEST(BigOpen, KeepsLongNamesWhole) {
     const std::string longest(259, 'n');
     BigFixture f;
     f.Add(std::string(40, 'a') + ".dat", PatternBytes(5, 1)).Add(longest, PatternBytes(5, 2)).Add("after", PatternBytes(5, 3));
-    WriteBigFixture("a.big", f);
+    EXPECT_TRUE(WriteBigFixture("a.big", f));
     CBigFile big;
     ASSERT_TRUE(big.Open("a.big", 1));
     EXPECT_EQ(big.GetEntry(0)->m_szName, std::string(40, 'a') + ".dat");
@@ -163,15 +163,15 @@ TEST(BigOpen, MissingFileAndBadArguments) {
     CBigFile big;
     EXPECT_FALSE(big.Open("missing.big", 1));
     EXPECT_FALSE(big.Open(nullptr, 1));
-    WriteBigFixture("a.big", ThreeEntries());
+    EXPECT_TRUE(WriteBigFixture("a.big", ThreeEntries()));
     EXPECT_FALSE(big.Open("a.big", 0));
     EXPECT_EQ(report.Printed(), std::vector<std::string>{"Can't open missing.big for reading"});
 }
 
 TEST(BigOpen, SecondOpenAppliesTheQueueOfTheFirst) {
     CTempDir dir;
-    WriteBigFixture("first.big", ThreeEntries());
-    WriteBigFixture("second.big", ThreeEntries());
+    EXPECT_TRUE(WriteBigFixture("first.big", ThreeEntries()));
+    EXPECT_TRUE(WriteBigFixture("second.big", ThreeEntries()));
     WriteFileBytes("new.dat", PatternBytes(7, 9));
     CBigFile big;
     ASSERT_TRUE(big.Open("first.big", 3));

@@ -7,7 +7,7 @@
 #include "common/byte_reader.h"
 #include "platform/files.h"
 #include "platform/find_files.h"
-#include "tests/support/big_writer.h"
+#include "tests/fixtures/big_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 
@@ -38,7 +38,7 @@ TEST(BigRebuild, LayoutByteForByte) {
     f.dirEnd = 7;
     f.gapAfterDir = 5;
     f.Add("a", PatternBytes(3, 1)).Add("bb", PatternBytes(8, 2));
-    WriteBigFixture("x.big", f);
+    EXPECT_TRUE(WriteBigFixture("x.big", f));
     WriteFileBytes("c.new", PatternBytes(5, 3));
     CBigFile big;
     ASSERT_TRUE(big.Open("x.big", 3));
@@ -75,7 +75,7 @@ TEST(BigRebuild, EveryLaterEntryIsAlignedAndReopens) {
     CTempDir dir;
     BigFixture f;
     for (unsigned i = 0; i < 20; ++i) f.Add("e" + std::to_string(i) + ".dat", PatternBytes(i * 3 + (i % 4), i));
-    WriteBigFixture("x.big", f);
+    EXPECT_TRUE(WriteBigFixture("x.big", f));
     WriteFileBytes("n.dat", PatternBytes(1000, 99));
     CReportCapture report(g_bigReport);
     CBigFile big;
@@ -109,7 +109,7 @@ TEST(BigRebuild, EmptyQueueLeavesTheFileUntouched) {
     BigFixture f;
     f.archiveSize = 0;
     f.Add("a.dat", PatternBytes(30, 1));
-    WriteBigFixture("x.big", f);
+    EXPECT_TRUE(WriteBigFixture("x.big", f));
     CReportCapture report(g_bigReport);
     CBigFile big;
     ASSERT_TRUE(big.Open("x.big", 3));
@@ -124,7 +124,7 @@ TEST(BigRebuild, InPlaceImportThenQueueKeepsTheNewData) {
     CTempDir dir;
     BigFixture f;
     f.Add("a.dat", PatternBytes(30, 1)).Add("b.dat", PatternBytes(30, 2));
-    WriteBigFixture("x.big", f);
+    EXPECT_TRUE(WriteBigFixture("x.big", f));
     WriteFileBytes("small.dat", PatternBytes(11, 3));
     WriteFileBytes("new.dat", PatternBytes(4, 4));
     CBigFile big;
@@ -145,7 +145,7 @@ TEST(BigRebuild, ArchiveInAFolderIsRebuiltThere) {
     PlatMakeDir("game");
     BigFixture f;
     f.Add("a.dat", PatternBytes(3, 1));
-    WriteBigFixture("game/x.big", f);
+    EXPECT_TRUE(WriteBigFixture("game/x.big", f));
     WriteFileBytes("new.dat", PatternBytes(4, 4));
     CBigFile big;
     ASSERT_TRUE(big.Open("game\\x.big", 3));
@@ -210,7 +210,7 @@ TEST(BigRebuild, NoTemporaryFileIsAFlaggedError) {
     PlatMakeDir("game");
     BigFixture f;
     f.Add("a.dat", PatternBytes(3, 1));
-    WriteBigFixture("game/x.big", f);
+    EXPECT_TRUE(WriteBigFixture("game/x.big", f));
     WriteFileBytes("new.dat", PatternBytes(4, 4));
     CReportCapture report(g_bigReport);
     CBigFile big;

@@ -7,7 +7,7 @@
 
 #include "big/big_file.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
+#include "tests/fixtures/big_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 

@@ -14,8 +14,8 @@
 #include "fsh/fsh_file.h"
 #include "lang/lang.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/patch_world.h"
 #include "tests/support/script_scenario.h"
 
@@ -113,7 +113,7 @@ protected:
         ASSERT_TRUE(WriteFshBytes(m_game + "\\data\\faces.fsh", BuildFsh(faces)));
         BigFixture big;
         big.Add("a.dat", PatternBytes(8, 1)).Add("b.dat", PatternBytes(8, 2));
-        WriteBigFixture(m_game + "\\data\\data.big", big);
+        EXPECT_TRUE(WriteBigFixture(m_game + "\\data\\data.big", big));
 
         WriteFileText(m_patch + "\\new.dat", "NEW");
         ASSERT_TRUE(WriteFshBytes(m_patch + "\\pic16", FshPicture(16, 9)));

@@ -13,8 +13,8 @@
 #include "core/originals.h"
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/patch_world.h"
 #include "tests/support/script_scenario.h"
 
@@ -51,7 +51,7 @@ protected:
         ASSERT_TRUE(WriteFshBytes(w.m_game + "\\data\\faces.fsh", BuildFsh(faces)));
         BigFixture big;
         big.Add("a.dat", PatternBytes(8, 1)).Add("b.dat", PatternBytes(8, 2));
-        WriteBigFixture(w.m_game + "\\data\\data.big", big);
+        EXPECT_TRUE(WriteBigFixture(w.m_game + "\\data\\data.big", big));
         WriteFileText(w.m_game + "\\data\\kits.dat", "the game's kits");
         w.WriteUserFile({{"Alpha", "Beta", ""}});
 

@@ -10,8 +10,8 @@
 
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/script_scenario.h"
 #include "tests/support/temp_dir.h"
 
@@ -75,7 +75,7 @@ protected:
         m_crest = PatternBytes(48, 3);
         BigFixture crests;
         crests.Add("home_crest.fsh", m_crest).Add("away_crest.fsh", PatternBytes(48, 4));
-        WriteBigFixture(m_crests, crests);
+        EXPECT_TRUE(WriteBigFixture(m_crests, crests));
         // The patch's own files; the home kit is larger than the game's, so the archive is rebuilt.
         WriteFileBytes(kPatch + "/home.fsh", Bytes(FshPicture(96, 7)));
         WriteFileBytes(kPatch + "/away.fsh", Bytes(FshPicture(64, 8)));

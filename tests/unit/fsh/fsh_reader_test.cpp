@@ -5,7 +5,7 @@
 #include <random>
 
 #include "fsh/fsh_file.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/report_capture.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,8 +7,8 @@
 #include "big/big_file.h"
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/script_scenario.h"
 
 namespace {
@@ -174,7 +174,7 @@ TEST_F(ArchiveCommands, PictorErrorsOfTheArchiveReachTheEngineLog) {
 void WriteData(const std::string& path) {
     BigFixture fixture;
     fixture.Add("a.dat", PatternBytes(8, 1)).Add("b.dat", PatternBytes(8, 2)).Add("sub\\x.dat", PatternBytes(4, 3));
-    WriteBigFixture(path, fixture);
+    EXPECT_TRUE(WriteBigFixture(path, fixture));
 }
 
 TEST_F(ArchiveCommands, ArconImportForms) {
@@ -248,7 +248,7 @@ TEST_F(ArchiveCommands, LinesOneAfterTheOtherChangeTheSameArchive) {
 
     BigFixture fixture;
     fixture.Add("a.dat", PatternBytes(8, 1));
-    WriteBigFixture("data.big", fixture);
+    EXPECT_TRUE(WriteBigFixture("data.big", fixture));
     WriteFileText("b.dat", Str(PatternBytes(12, 2)));
     WriteFileText("a.dat", Str(PatternBytes(4, 3)));
     EXPECT_EQ(Run("Arcon /i data.big b.dat\r\nArcon /i data.big a.dat\r\nArcon /is data.big b.dat c.dat\r\n"), Lines{});

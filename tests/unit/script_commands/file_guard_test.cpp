@@ -12,8 +12,8 @@
 #include "lang/lang.h"
 #include "platform/files.h"
 #include "platform/find_files.h"
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 #include "tests/support/script_scenario.h"
 
 namespace {
@@ -69,7 +69,7 @@ void WriteFixture() {
     ASSERT_TRUE(WriteFshBytes("pic40", FshPicture(40, 5)));
     BigFixture big;
     big.Add("a.dat", PatternBytes(8, 1)).Add("b.dat", PatternBytes(8, 2));
-    WriteBigFixture("data.big", big);
+    EXPECT_TRUE(WriteBigFixture("data.big", big));
     WriteFileBytes("small.dat", PatternBytes(4, 3));
     WriteFileBytes("large.dat", PatternBytes(300, 4));
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/patcher.h"
-#include "tools/win_probe.h"
+#include "tests/programs/win_probe.h"
 
 namespace {
 // Written through the registry calls directly rather than by a reg.exe process per step: each step is done

@@ -1,4 +1,4 @@
-// The running game, stood in for by tools/stand_in_game started as "<game folder>\Fifa2001.exe": the start,
+// The running game, stood in for by tests/programs/stand_in_game started as "<game folder>\Fifa2001.exe": the start,
 // the window lookup, the priority calls and minimising.
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/thread.h"
-#include "tools/win_probe.h"
+#include "tests/programs/win_probe.h"
 
 namespace {
 TEST(PlatThreadWin, TheBodyRunsAtTheGivenPriority) {

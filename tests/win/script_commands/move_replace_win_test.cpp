@@ -6,7 +6,7 @@
 
 #include "platform/find_files.h"
 #include "tests/support/script_scenario.h"
-#include "tools/win_probe.h"
+#include "tests/programs/win_probe.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/registry.h"
-#include "tools/win_probe.h"
+#include "tests/programs/win_probe.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/shell_link.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
-#include "tools/win_probe.h"
+#include "tests/programs/win_probe.h"
 
 namespace {
 

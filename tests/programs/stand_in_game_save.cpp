@@ -1,6 +1,6 @@
 // stand_in_game_save.cpp: the save game first, the user file last: Kickora watches the user file's time and
 // then takes the newest save game as the slot that was saved.
-#include "tools/stand_in_game_save.h"
+#include "tests/programs/stand_in_game_save.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/patcher.h"
-#include "tools/user_file_record.h"
+#include "tests/programs/user_file_record.h"
 
 namespace {
 constexpr const char* kUserFile = "user\\Fifa01";

@@ -1,4 +1,4 @@
-// kickora_driver_texts.h: the texts of the three interface languages that the e2e driver expects to see.
+// ui_texts.h: the texts of the three interface languages that the e2e driver expects to see.
 #pragma once
 
 struct CUiTexts {

@@ -1,9 +1,9 @@
-// kickora_demo_world.h: the game's side of the demo world, made in code: the game's archives with their
+// demo_world.h: the game's side of the demo world, made in code: the game's archives with their
 // original pictures, the pictures the patches bring, three saved matches, and Kickora's settings.
 #pragma once
 #include <string>
 
-#include "tools/kickora_driver_support.h"
+#include "tests/e2e/kickora/driver/driver_support.h"
 
 // A match as the game offers it and as Kickora's labels show it after the switch.
 struct CDemoMatch {

@@ -1,5 +1,5 @@
 // user_file_record.cpp: the record of one save slot in the user file.
-#include "tools/user_file_record.h"
+#include "tests/programs/user_file_record.h"
 
 #include "core/patcher.h"
 #include "core/settings.h"

@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tools/kickora_demo_world.h"
-#include "tools/kickora_driver_support.h"
-#include "tools/stand_in_game_match.h"
+#include "demo/demo_world.h"
+#include "tests/e2e/kickora/driver/driver_support.h"
+#include "tests/programs/stand_in_game_match.h"
 
 namespace {
 constexpr int kActivate = 1004;

@@ -1,12 +1,12 @@
-// kickora_demo_world.cpp: every picture is a line of text, so that a listing of what an archive holds says
+// demo_world.cpp: every picture is a line of text, so that a listing of what an archive holds says
 // which kit is in the game. Sizes differ on purpose: a larger picture makes the archive rebuild, a smaller one
 // is written in place.
-#include "tools/kickora_demo_world.h"
+#include "demo/demo_world.h"
 
 #include <cstdio>
 
-#include "tests/support/big_writer.h"
-#include "tests/support/fsh_writer.h"
+#include "tests/fixtures/big_writer.h"
+#include "tests/fixtures/fsh_writer.h"
 
 namespace {
 constexpr int kDaySeconds = 24 * 60 * 60;
@@ -52,7 +52,7 @@ bool MakeDemoWorld(CCase& c) {
     const std::string noHome = "no crest (home side)", noAway = "no crest (away side)";
     crests.Add("crest_h.fsh", std::vector<unsigned char>(noHome.begin(), noHome.end()));
     crests.Add("crest_a.fsh", std::vector<unsigned char>(noAway.begin(), noAway.end()));
-    WriteBigFixture(Join(data, "crests.big"), crests);
+    if (!WriteBigFixture(Join(data, "crests.big"), crests)) return false;
 
     bool bOk = true;
     for (const CTeamPictures& team : kTeams) {

@@ -1,4 +1,4 @@
-// kickora_driver_support.h: what the Kickora e2e driver needs around its cases: the fixture folders, the
+// driver_support.h: what the Kickora e2e driver needs around its cases: the fixture folders, the
 // registry value, the stand-in game, starting Kickora, reading and driving its windows as a user sees them,
 // reading its menu through the menu probe DLL, and screenshots.
 #pragma once

@@ -1,4 +1,4 @@
-#include "tools/win_probe.h"
+#include "tests/programs/win_probe.h"
 
 #include <windows.h>
 #include <objbase.h>

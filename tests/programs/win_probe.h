@@ -1,6 +1,6 @@
 // win_probe.h: independent Win32 views of what the Win32 backend did, for the tests that run under Wine. The
 // tests check the backend through these rather than through the backend itself, and only this library (in
-// tools/) talks to the system directly, so the tests need no <windows.h>.
+// tests/programs/) talks to the system directly, so the tests need no <windows.h>.
 #pragma once
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-// kickora_driver_texts.cpp: the texts a user sees in each language, as the program must show them.
+// ui_texts.cpp: the texts a user sees in each language, as the program must show them.
 // UTF-8; compared with what the windows report through the W calls.
-#include "tools/kickora_driver_texts.h"
+#include "tests/e2e/kickora/driver/ui_texts.h"
 
 const CUiTexts kEnglish = {
     .lastSavegame = "Last savegame: Slot",

@@ -1,5 +1,5 @@
-// kickora_driver.cpp: drives Kickora.exe through its windows as a user would, one case of a table per run, each
-// in a fresh program folder with its own game folder (see kickora_driver_cases.cpp).
+// driver.cpp: drives Kickora.exe through its windows as a user would, one case of a table per run, each
+// in a fresh program folder with its own game folder (see case_table.cpp).
 //
 //   kickora_driver run <Kickora.exe> <work folder> <screenshot folder> <help .chm> <case> [<help title>]
 //   kickora_driver list                  the cases, one a line: name and sharing (shared, game, alone)
@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "tools/kickora_driver_cases.h"
+#include "tests/e2e/kickora/driver/case_table.h"
 
 namespace {
 std::string WindowsPath(std::string path) {

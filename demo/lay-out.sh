@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # lay-out.sh <windows build> <demo folder> [<linux build>]: lays out the demo's folders from the source and a
 # 32-bit Windows build: the game folder "FIFA 2001" with the stand-in game as Fifa2001.exe, and Kickora's
-# program folder inside it with the programs, the sound, the help files and the patch scripts of tools/demo.
+# program folder inside it with the programs, the sound, the help files and the patch scripts of demo/.
 # The demo driver adds the game's data. KICKORA_PROGRAMS (below) lays it out with a release's programs. With a Linux build, "show-archives" lists the game's archives with its
 # native pictor and arcon for the demo; without one it says that it cannot. Run from the source folder.
 set -euo pipefail
@@ -22,11 +22,11 @@ for file in ui/Kickora.exe pictor/Pictor.exe arcon/Arcon.exe ui/Ok.wav ui/Kickor
     cp "$windows/$file" "$app/"
   fi
 done
-cp "$windows/tools/stand_in_game.exe" "$game/Fifa2001.exe"
+cp "$windows/tests/programs/stand_in_game.exe" "$game/Fifa2001.exe"
 # Patch scripts with CR LF, as they are on Windows: the interpreter takes the byte before each LF as the CR.
-(cd tools/demo && find Teams _* -name '*.bat') | while IFS= read -r file; do
+(cd demo && find Teams _* -name '*.bat') | while IFS= read -r file; do
   mkdir -p "$app/$(dirname "$file")"
-  sed -e 's/\r$//' -e 's/$/\r/' "tools/demo/$file" >"$app/$file"
+  sed -e 's/\r$//' -e 's/$/\r/' "demo/$file" >"$app/$file"
 done
 
 here=$(pwd -P)
@@ -34,7 +34,7 @@ out=$(cd "$demo" && pwd -P)/archives.txt
 if [ -n "$linux" ]; then
   linux=$(cd "$linux" && pwd -P)
   cat >"$demo/show-archives" <<SCRIPT
-sh '$here/tools/demo/show-archives.sh' '$linux/pictor/pictor' '$linux/arcon/arcon' \\
+sh '$here/demo/show-archives.sh' '$linux/pictor/pictor' '$linux/arcon/arcon' \\
   '$(cd "$game" && pwd -P)/data' >'$out.part' 2>&1
 mv '$out.part' '$out'
 SCRIPT

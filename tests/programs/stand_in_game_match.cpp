@@ -1,11 +1,11 @@
 // stand_in_game_match.cpp: the panel is plain child windows of the game's window: combo boxes that can be
 // typed into (a team without a patch folder shows Kickora's fallback to Neutral) and a push button.
-#include "tools/stand_in_game_match.h"
+#include "tests/programs/stand_in_game_match.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "tools/stand_in_game_save.h"
+#include "tests/programs/stand_in_game_save.h"
 
 namespace {
 constexpr int kMargin = 10;

@@ -1,12 +1,12 @@
-// kickora_driver_support.cpp: fixture, processes and window access of the Kickora e2e driver.
-#include "tools/kickora_driver_support.h"
+// driver_support.cpp: fixture, processes and window access of the Kickora e2e driver.
+#include "tests/e2e/kickora/driver/driver_support.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "tests/support/fsh_writer.h"
-#include "tools/user_file_record.h"
-#include "tools/win_probe.h"
+#include "tests/fixtures/fsh_writer.h"
+#include "tests/programs/user_file_record.h"
+#include "tests/programs/win_probe.h"
 
 namespace {
 constexpr UINT kTimeoutMs = 5000;

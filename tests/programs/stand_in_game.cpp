@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/stand_in_game_match.h"
+#include "tests/programs/stand_in_game_match.h"
 
 namespace {
 constexpr UINT_PTR kLifeTimer = 1;
