@@ -87,7 +87,11 @@ const std::vector<CCaseEntry>& Cases() {
          CloseDuringWatchSwitch},
         {"close_during_hand_switch", Sharing::kShared, With(Setup(), [](CSetup& s) { s.bSlowHome = true; }),
          CloseDuringHandSwitch},
-        {"escape_closes", Sharing::kAlone, Setup(), EscapeCloses},
+        {"escape_does_nothing", Sharing::kAlone, Setup(), EscapeDoesNothing},
+        {"alt_f_opens_file_menu", Sharing::kAlone, Setup(), AltFOpensTheFileMenu},
+        {"key_dialog_refuses_game_keys", Sharing::kAlone, Setup(), KeyDialogRefusesGameKeys},
+        {"help_in_team_dialog", Sharing::kAlone,
+         With(Setup(), [](CSetup& s) { s.bHelp = true, s.pszOnlyHelp = "Kickora_en.chm"; }), HelpInTeamDialog},
     };
     return cases;
 }

@@ -1,6 +1,7 @@
 // cases_dialogs.cpp: the settings dialog, the key dialog with the forced switch key, and the about box.
 #include "tests/e2e/kickora/driver/cases.h"
 
+#include "kickora_version.h"
 #include "tests/e2e/kickora/driver/case_checks.h"
 
 namespace {
@@ -97,6 +98,28 @@ void KeyDialogShift(CCase& c) {
     if (CloseAndCheck(c)) CheckConfigFile(c, saved, "the new key in Kickora.cfg");
 }
 
+// Keys the game needs in its menus and text fields are passed over, Enter included; the next other key is taken.
+void KeyDialogRefusesGameKeys(CCase& c) {
+    if (!StartKickora(c)) return;
+    HWND hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
+    if (!hDlg) return;
+    Focus(hDlg);
+    for (WORD nKey : {static_cast<WORD>('A'), static_cast<WORD>('7'), static_cast<WORD>(VK_SPACE),
+                      static_cast<WORD>(VK_RETURN), static_cast<WORD>(VK_TAB), static_cast<WORD>(VK_BACK)})
+        PressKey(nKey);
+    PressKey(VK_LEFT, true);
+    Sleep(500);
+    c.Check(IsWindowVisible(hDlg) != 0, "a letter, a digit, Space, Enter, Tab, Backspace and an arrow are not taken");
+    Focus(hDlg);
+    PressKey(VK_F5);
+    c.Check(WaitGone(hDlg, 1500), "F5 is taken");
+    c.Check(WaitLogLine(c, std::string(kEnglish.actualKey) + " 74", 1000),
+            "\"Actual ForceWindows-Key 74\" after F5: " + Listed(LogLines(c)));
+    CConfig saved = c.pEntry->setup.config;
+    saved.nKey = 0x74;
+    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "F5 in Kickora.cfg");
+}
+
 void KeyDialogMouseEsc(CCase& c) {
     if (!StartKickora(c)) return;
     HWND hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
@@ -141,7 +164,7 @@ void AboutBox(CCase& c) {
         HWND hDlg = WaitDialog(c, "", 3000);
         if (!c.Check(hDlg != nullptr, how + " opens the about box")) continue;
         const std::string version = ItemText(hDlg, kAboutVersion);
-        const std::string tail = "Version 0.24r2    (OS LangID: " + std::to_string(kOsLanguage) + ")";
+        const std::string tail = "Version " KICKORA_VERSION "    (OS LangID: " + std::to_string(kOsLanguage) + ")";
         c.Check(version.rfind("Kickora", 0) == 0 && version.size() >= tail.size() &&
                     version.compare(version.size() - tail.size(), tail.size(), tail) == 0,
                 "about text 1046: " + Shown(version));
