@@ -74,12 +74,12 @@ protected:
         ASSERT_TRUE(WriteFshBytes(m_kits, BuildFsh(kits)));
         m_crest = PatternBytes(48, 3);
         BigFixture crests;
-        crests.Add("home_crest.fsh", m_crest).Add("away_crest.fsh", PatternBytes(48, 4));
+        crests.Add("crest_h.fsh", m_crest).Add("crest_a.fsh", PatternBytes(48, 4));
         EXPECT_TRUE(WriteBigFixture(m_crests, crests));
         // The patch's own files; the home kit is larger than the game's, so the archive is rebuilt.
         WriteFileBytes(kPatch + "/home.fsh", Bytes(FshPicture(96, 7)));
         WriteFileBytes(kPatch + "/away.fsh", Bytes(FshPicture(64, 8)));
-        WriteFileBytes(kPatch + "/crest.fsh", PatternBytes(40, 9));
+        WriteFileBytes(kPatch + "/crest_h.fsh", PatternBytes(40, 9));
     }
 
     // Runs one shipped script in its folder, as the script runner does; gives the lines it logged.
@@ -105,19 +105,21 @@ TEST_F(ExamplePatch, HomeInstallPutsKitAndCrestInAndCleanupTakesTheOriginalsBack
     EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), FshPicture(96, 7)));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
     EXPECT_TRUE(Holds(PictureOf("FIFA 2001/data/kits.org", "kh01"), m_homeKit)) << "the original archive is kept";
-    EXPECT_EQ(EntryOf(m_crests, "home_crest.fsh"), PatternBytes(40, 9));
-    EXPECT_EQ(ReadFileBytes(kPatch + "/home_crest.fsh"), m_crest) << "the original crest is kept";
+    EXPECT_EQ(EntryOf(m_crests, "crest_h.fsh"), PatternBytes(40, 9));
+    EXPECT_EQ(EntryOf("FIFA 2001/data/crests.org", "crest_h.fsh"), m_crest) << "the original crest is kept";
 
     // A second install, as after a switch that kept the home team, must not overwrite the kept originals.
     Run("Example Team", "install-h.bat", kPatch);
     EXPECT_TRUE(Holds(PictureOf("FIFA 2001/data/kits.org", "kh01"), m_homeKit));
-    EXPECT_EQ(ReadFileBytes(kPatch + "/home_crest.fsh"), m_crest);
+    EXPECT_EQ(EntryOf("FIFA 2001/data/crests.org", "crest_h.fsh"), m_crest);
 
     EXPECT_EQ(Run("Example Team", "cleanup-h.bat", kPatch),
               (std::vector<std::string>{"Example Team: taking the home kit back out"}));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), m_homeKit));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
-    EXPECT_EQ(EntryOf(m_crests, "home_crest.fsh"), m_crest);
+    EXPECT_EQ(EntryOf(m_crests, "crest_h.fsh"), m_crest);
+    EXPECT_FALSE(PlatFileExists("FIFA 2001/data/crest_h.fsh")) << "the crest taken out for the cleanup is removed";
+    EXPECT_EQ(ReadFileBytes(kPatch + "/crest_h.fsh"), PatternBytes(40, 9)) << "the patch's own crest stays";
 }
 
 TEST_F(ExamplePatch, AwayInstallPutsTheAwayKitInAndCleanupTakesItBack) {
@@ -146,7 +148,7 @@ TEST_F(ExamplePatch, OutsideTheGameFolderTheScriptsSaySoAndClaimNothing) {
         ASSERT_TRUE(PlatMakeDir(pszFolder)) << pszFolder;
     WriteFileBytes(elsewhere + "/home.fsh", Bytes(FshPicture(96, 7)));
     WriteFileBytes(elsewhere + "/away.fsh", Bytes(FshPicture(64, 8)));
-    WriteFileBytes(elsewhere + "/crest.fsh", PatternBytes(40, 9));
+    WriteFileBytes(elsewhere + "/crest_h.fsh", PatternBytes(40, 9));
     const std::string notFound =
         "Example Team: ..\\..\\..\\data\\kits.fsh not found - put the Kickora folder into the game folder";
     EXPECT_EQ(Run("Example Team", "install-h.bat", elsewhere),

@@ -28,12 +28,15 @@ REM The picture file home.fsh of this folder goes into the picture "kh01" (the h
 REM archive. A picture that does not fit in place is added by rebuilding the archive.
 IF EXIST ..\..\..\data\kits.org IF EXIST home.fsh Pictor /i ..\..\..\data\kits.fsh kh01 home.fsh
 
+REM Keep the game's crest archive once as well.
+IF EXIST ..\..\..\data\crests.big IF NOT EXIST ..\..\..\data\crests.org COPY ..\..\..\data\crests.big ..\..\..\data\crests.org
+
 REM An option block: it runs only while the option "crest" is on. Options declared with [MENU]
 REM start on; the line REM [SET="crest"] [FALSE] before the block would switch it off.
 REM [OPTION="crest"]
-REM Keep the original crest in this folder once, then put the team's crest in its place.
-IF EXIST ..\..\..\data\crests.big IF NOT EXIST home_crest.fsh Arcon /e ..\..\..\data\crests.big home_crest.fsh
-IF EXIST home_crest.fsh IF EXIST crest.fsh Arcon /is ..\..\..\data\crests.big crest.fsh home_crest.fsh
+REM The team's crest crest_h.fsh of this folder goes into the scoreboard archive under its own
+REM name, the home side's entry.
+IF EXIST ..\..\..\data\crests.org IF EXIST crest_h.fsh Arcon /i ..\..\..\data\crests.big crest_h.fsh
 REM [OPTION="GLOBAL"]
 
 IF EXIST ..\..\..\data\kits.org IF EXIST home.fsh ECHO Example Team: home kit installed
