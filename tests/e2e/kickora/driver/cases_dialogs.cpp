@@ -1,6 +1,8 @@
 // cases_dialogs.cpp: the settings dialog, the key dialog with the forced switch key, and the about box.
 #include "tests/e2e/kickora/driver/cases.h"
 
+#include <cstdio>
+
 #include "kickora_version.h"
 #include "tests/e2e/kickora/driver/case_checks.h"
 
@@ -83,6 +85,20 @@ void SettingsCancel(CCase& c) {
     if (CloseAndCheck(c)) CheckConfigFile(c, c.pEntry->setup.config, "Cancel keeps every setting");
 }
 
+namespace {
+// The key press ended the dialog, the log names the new key, and Kickora.cfg keeps it after the close.
+void CheckKeyTaken(CCase& c, HWND hDlg, uint8_t nKey, const std::string& key) {
+    c.Check(WaitGone(hDlg, 1500), key + " ends the key dialog");
+    char szCode[3];
+    std::snprintf(szCode, sizeof(szCode), "%.2X", static_cast<unsigned>(nKey));
+    c.Check(WaitLogLine(c, std::string(kEnglish.actualKey) + " " + szCode, 1000),
+            "\"Actual ForceWindows-Key " + std::string(szCode) + "\" after " + key + ": " + Listed(LogLines(c)));
+    CConfig saved = c.pEntry->setup.config;
+    saved.nKey = nKey;
+    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "the new key in Kickora.cfg");
+}
+}  // namespace
+
 void KeyDialogShift(CCase& c) {
     if (!StartKickora(c)) return;
     HWND hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
@@ -90,12 +106,7 @@ void KeyDialogShift(CCase& c) {
     CheckKeyTexts(c, hDlg, kEnglish, "English");
     Focus(hDlg);
     PressKey(VK_LSHIFT);
-    c.Check(WaitGone(hDlg, 1500), "a key press ends the key dialog");
-    c.Check(WaitLogLine(c, std::string(kEnglish.actualKey) + " A0", 1000),
-            "\"Actual ForceWindows-Key A0\" after the left Shift key: " + Listed(LogLines(c)));
-    CConfig saved = c.pEntry->setup.config;
-    saved.nKey = 0xA0;
-    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "the new key in Kickora.cfg");
+    CheckKeyTaken(c, hDlg, 0xA0, "the left Shift key");
 }
 
 // Keys the game needs in its menus and text fields are passed over, Enter included; the next other key is taken.
@@ -112,12 +123,7 @@ void KeyDialogRefusesGameKeys(CCase& c) {
     c.Check(IsWindowVisible(hDlg) != 0, "a letter, a digit, Space, Enter, Tab, Backspace and an arrow are not taken");
     Focus(hDlg);
     PressKey(VK_F5);
-    c.Check(WaitGone(hDlg, 1500), "F5 is taken");
-    c.Check(WaitLogLine(c, std::string(kEnglish.actualKey) + " 74", 1000),
-            "\"Actual ForceWindows-Key 74\" after F5: " + Listed(LogLines(c)));
-    CConfig saved = c.pEntry->setup.config;
-    saved.nKey = 0x74;
-    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "F5 in Kickora.cfg");
+    CheckKeyTaken(c, hDlg, 0x74, "F5");
 }
 
 void KeyDialogMouseEsc(CCase& c) {
