@@ -262,6 +262,7 @@ TEST_F(OriginalsTest, AFailureToKeepStopsTheCommandBeforeTheGameFileIsTouched) {
         "Pictor /i {g}\\data\\faces.fsh ab12 pic40",
         "Pictor /c {g}\\data\\faces.fsh ab12 src.fsh cd34",
         "Arcon /is {g}\\data\\data.big large.dat a.dat",
+        "MD {g}\\data\\fresh",
     };
     for (const bool bFolderBlocked : {false, true}) {
         for (const char* pszScript : scripts) {
@@ -280,6 +281,7 @@ TEST_F(OriginalsTest, AFailureToKeepStopsTheCommandBeforeTheGameFileIsTouched) {
             EXPECT_EQ(lines[0].rfind("Error: Can't keep the original of ", 0), 0u) << lines[0];
             EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
             EXPECT_TRUE(PlatFileExists((m_patch + "\\new.dat").c_str()));
+            EXPECT_FALSE(PlatFileExists((m_game + "\\data\\fresh").c_str())) << "no folder made either";
         }
     }
 }
