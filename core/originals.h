@@ -98,6 +98,6 @@ COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir, IL
 // Puts every kept file back in one step each and removes the listed files, with one line per file and a closing
 // count in pLog (null: no lines). A file that fails is a line and keeps its copy, or its place in the list, for
 // the next restore; what was done leaves Originals, and an emptied Originals goes. Then the listed folders that
-// are empty again are removed, each with its line; one that still holds anything stays listed. False, with the line that
-// nothing is kept, when there was nothing to do.
+// are empty again are removed, each with its line; one that still holds anything stays listed. False, with the line
+// that nothing is kept, when there was nothing to do.
 bool RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir, ILogList* pLog, COriginalsCount* pDone);

@@ -85,9 +85,13 @@ extern constexpr CLanguageTable kTextsEnglish = {
     // Force-Windows key dialog.
     .m_pszKeyTitle = "Define Force-Windows key",
     .m_pszKeyWarning = "WARNING!",
-    .m_pszKeyExplanation = "The \"Force-Windows\"-key allows you to switch to window at any time. There is a possibility that Fifa 2001 crashed (Maybe on 3dfx-cards)",
+    .m_pszKeyExplanation =
+        "The \"Force-Windows\"-key allows you to switch to window at any time. There is a possibility that Fifa 2001 "
+        "crashed (Maybe on 3dfx-cards)",
     .m_pszKeyPrompt = "...please press the new \"Force-Windows\"-key",
-    .m_pszKeyRefused = "Letters, digits, Space, Enter, Tab, Backspace and the arrow keys are not taken: the game needs them. Esc keeps the key as it is.",
+    .m_pszKeyRefused =
+        "Letters, digits, Space, Enter, Tab, Backspace and the arrow keys are not taken: the game needs them. Esc "
+        "keeps the key as it is.",
     .m_pszKeyCurrent = "Key now:",
 
     // Team selection dialog.

@@ -38,7 +38,9 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszRestoreCountBack = "Originaldateien des Spiels zur\xFC" "ckgelegt:",
     .m_pszRestoreCountRemoved = ", entfernt:",
     .m_pszNothingToRestore = "Es sind keine Originaldateien des Spiels gesichert",
-    .m_pszRestoreWillPutBack = "Zur\xFC" "ckzulegen:",
+    .m_pszRestoreWillPutBack =
+        "Zur\xFC"
+        "ckzulegen:",
     .m_pszRestoreWillRemove = "Zu entfernen:",
 
     // Main window and its menu.
@@ -89,7 +91,9 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszKeyWarning = "WARNUNG!",
     .m_pszKeyExplanation = "Die Force-Windows Taste erlaubt es dem Benutzer jederzeit Fifa 2k1 zu verlassen. Da diese Funktion in Fifa nicht vorgesehen war, kann es zu einem Absturz kommen.",
     .m_pszKeyPrompt = "... bitte die neue Force Windows Taste dr\xFC" "cken. Oder ESC f\xFCr Abbruch dr\xFC" "cken.",
-    .m_pszKeyRefused = "Buchstaben, Ziffern, Leertaste, Eingabe, Tab, R\xFC" "cktaste und Pfeiltasten werden nicht angenommen: das Spiel braucht sie.",
+    .m_pszKeyRefused =
+        "Buchstaben, Ziffern, Leertaste, Eingabe, Tab, R\xFC"
+        "cktaste und Pfeiltasten werden nicht angenommen: das Spiel braucht sie.",
     .m_pszKeyCurrent = "Taste jetzt:",
 
     // Team selection dialog.

@@ -87,7 +87,9 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszKeyWarning = "\xA1Precauci\xF3n!",
     .m_pszKeyExplanation = "La tecla de \"Forzar a Windows\" permie regresar al escritorio mientras juegas Fifa. Pero hay una posibilidad de que el juego se estrell\xE9 (Tal vez en tarjetas 3dfx)",
     .m_pszKeyPrompt = "...por favor presiona la nueva tecla de \"Forzar a Windows\" ahora",
-    .m_pszKeyRefused = "Letras, d\xEDgitos, Espacio, Intro, Tab, Retroceso y flechas no se aceptan: el juego las necesita. Esc deja la tecla como est\xE1.",
+    .m_pszKeyRefused =
+        "Letras, d\xEDgitos, Espacio, Intro, Tab, Retroceso y flechas no se aceptan: el juego las necesita. Esc deja "
+        "la tecla como est\xE1.",
     .m_pszKeyCurrent = "Tecla actual:",
 
     // Team selection dialog.

@@ -366,16 +366,17 @@ TEST_F(OriginalsTest, RestorePutsBackRemovesCreatedAndEmptiesOriginals) {
 
 // MD leaves folders behind that no cleanup can remove: the restore takes away those it finds empty again.
 TEST_F(OriginalsTest, RestoreRemovesTheFoldersPatchesMadeOnceTheyAreEmpty) {
-    EXPECT_EQ(RunScript("MD {g}\\data\\extra\r\nMD {g}\\data\\extra\\deep\r\nCOPY new.dat {g}\\data\\extra\\deep\\x.dat\r\n"
-                        "MD {g}\\data\\busy\r\nMD {g}\\data\r\nMD made-in-patch"),
-              Lines{"Error: Can't create directory: ..\\..\\..\\game\\data"});
+    EXPECT_EQ(
+        RunScript("MD {g}\\data\\extra\r\nMD {g}\\data\\extra\\deep\r\nCOPY new.dat {g}\\data\\extra\\deep\\x.dat\r\n"
+                  "MD {g}\\data\\busy\r\nMD {g}\\data\r\nMD made-in-patch"),
+        Lines{"Error: Can't create directory: ..\\..\\..\\game\\data"});
     // The user keeps a file of their own in one of them.
     WriteFileText(m_game + "\\data\\busy\\mine.txt", "the user's");
 
     CLogRecorder log;
     EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, nullptr));
-    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\extra\\deep\\x.dat", "Removed: data\\extra\\deep", "Removed: data\\extra",
-                                  "Original game files put back: 0, removed: 1"}));
+    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\extra\\deep\\x.dat", "Removed: data\\extra\\deep",
+                                  "Removed: data\\extra", "Original game files put back: 0, removed: 1"}));
     EXPECT_FALSE(PlatFileExists((m_game + "\\data\\extra").c_str()));
     EXPECT_TRUE(PlatIsDirectory((m_game + "\\data").c_str())) << "the game's own folder stays";
     EXPECT_TRUE(PlatIsDirectory((m_patch + "\\made-in-patch").c_str())) << "outside the game folder: not ours";

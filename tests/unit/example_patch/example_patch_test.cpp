@@ -1,7 +1,7 @@
-// The example patch of the release archive (its folder Examples, copied into Teams) does what its comments say when Kickora's built-in interpreter runs
-// it: with Kickora's folder inside the game folder, install-h.bat puts the team's home kit and crest into the
-// game's archives and keeps the originals, cleanup-h.bat takes the originals back, and the away scripts do the
-// same for the away kit. Every script runs without an error line.
+// The example patch of the release archive (its folder Examples, copied into Teams) does what its comments say when
+// Kickora's built-in interpreter runs it: with Kickora's folder inside the game folder, install-h.bat puts the team's
+// home kit and crest into the game's archives and keeps the originals, cleanup-h.bat takes the originals back, and the
+// away scripts do the same for the away kit. Every script runs without an error line.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -211,7 +211,10 @@ void Layout(CCase& c) {
     hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
     if (hDlg) {
         CheckLayout(c, hDlg, "key dialog", 177, 128,
-                    {{1030, 5, 5, 45, 10}, {1031, 5, 15, 165, 35}, {1032, 5, 55, 165, 20}, {1033, 5, 77, 165, 34},
+                    {{1030, 5, 5, 45, 10},
+                     {1031, 5, 15, 165, 35},
+                     {1032, 5, 55, 165, 20},
+                     {1033, 5, 77, 165, 34},
                      {1034, 5, 113, 165, 10}});
         c.Check(GetWindowLongW(GetDlgItem(hDlg, 1031), GWL_EXSTYLE) & WS_EX_STATICEDGE, "text 1031 has a static edge");
         PostMessageW(hDlg, WM_CLOSE, 0, 0);

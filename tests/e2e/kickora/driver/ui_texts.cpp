@@ -55,8 +55,9 @@ const CUiTexts kEnglish = {
     .keyPrompt = "...please press the new \"Force-Windows\"-key",
     .teamsTitle = "Please select your teams",
     .noPatch = "[No patch]",
-    .keyRefused = "Letters, digits, Space, Enter, Tab, Backspace and the arrow keys are not taken: the game needs "
-                  "them. Esc keeps the key as it is.",
+    .keyRefused =
+        "Letters, digits, Space, Enter, Tab, Backspace and the arrow keys are not taken: the game needs "
+        "them. Esc keeps the key as it is.",
     .keyCurrent = "Key now:",
 };
 
@@ -110,8 +111,9 @@ const CUiTexts kGerman = {
     .keyPrompt = "... bitte die neue Force Windows Taste drücken. Oder ESC für Abbruch drücken.",
     .teamsTitle = "Teams auswählen",
     .noPatch = "[Kein Patch]",
-    .keyRefused = "Buchstaben, Ziffern, Leertaste, Eingabe, Tab, Rücktaste und Pfeiltasten werden nicht angenommen: "
-                  "das Spiel braucht sie.",
+    .keyRefused =
+        "Buchstaben, Ziffern, Leertaste, Eingabe, Tab, Rücktaste und Pfeiltasten werden nicht angenommen: "
+        "das Spiel braucht sie.",
     .keyCurrent = "Taste jetzt:",
 };
 
@@ -167,8 +169,9 @@ const CUiTexts kSpanish = {
     .keyPrompt = "...por favor presiona la nueva tecla de \"Forzar a Windows\" ahora",
     .teamsTitle = "Por favor selecciona tus equipos",
     .noPatch = "[Nin parche]",
-    .keyRefused = "Letras, dígitos, Espacio, Intro, Tab, Retroceso y flechas no se aceptan: el juego las necesita. "
-                  "Esc deja la tecla como está.",
+    .keyRefused =
+        "Letras, dígitos, Espacio, Intro, Tab, Retroceso y flechas no se aceptan: el juego las necesita. "
+        "Esc deja la tecla como está.",
     .keyCurrent = "Tecla actual:",
 };
 
