@@ -76,6 +76,9 @@ done < <(cd "$top" && { echo README.txt; find Examples -name '*.bat'; })
 grep -q "Kickora $version" "$top/README.txt" || problem "README.txt does not name version $version"
 # The README.md of the source names the same version (it is written there by hand).
 grep -q "^Version $version\." "$src/README.md" || problem "README.md does not begin with version $version"
+for named in $(grep -o 'Kickora-[0-9][0-9.]*[0-9]-win32\.zip' "$src/README.md"); do
+  [ "$named" = "Kickora-$version-win32.zip" ] || problem "README.md names $named"
+done
 for word in Kickora_en.chm Kickora.exe F1 Examples Teams 'inside the game folder' 'How to update'; do
   grep -q "$word" "$top/README.txt" || problem "README.txt does not mention $word"
 done
