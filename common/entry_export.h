@@ -15,6 +15,9 @@ public:
     CEntryExport(const CArchiveHandle& archive, const char* pszArchivePath, IFileGuard* pGuard,
                  const char* pszOpenMode, const char* pszOpenError);
 
+    // Why the entry at nOffset, nLength may not be written to pszOutPath, asked in Write's order (the archive
+    // truncated, the output the archive itself, the guard's refusal, asked last); null when it may.
+    const char* Refuse(const char* pszOutPath, int64_t nOffset, int64_t nLength);
     // Writes bytes nOffset to nOffset + nLength of the archive to pszOutPath. Null when the file was written;
     // else the text that ends the entry's line. A file that was opened stays as the failed copy left it.
     const char* Write(const char* pszOutPath, int64_t nOffset, int64_t nLength);

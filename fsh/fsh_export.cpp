@@ -8,16 +8,34 @@
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 
+std::string CFshFile::ExportPathFor(const char* pszIdPattern, const char* pszFileName, const char* pszId) {
+    // The file name is a pattern when the ID pattern stands in it (case-sensitive): prefix + ID + suffix.
+    const char* pszAt = std::strstr(pszFileName, pszIdPattern);
+    if (!pszAt) return pszFileName;
+    return std::string(pszFileName, pszAt) + pszId + (pszAt + std::strlen(pszIdPattern));
+}
+
+const char* CFshFile::RefuseExportName(const char* pszIdInPath, const std::string& outPath) {
+    // A picture ID from the archive that becomes part of the path must not leave the folder that the user
+    // named; a device name would send the picture to a port or a printer instead of a file.
+    if ((pszIdInPath && !IsPlainComponent(pszIdInPath)) || IsDeviceName(outPath.c_str())) return "Invalid file name";
+    if (outPath.size() >= static_cast<size_t>(kMaxPath)) return "Path too long";
+    return nullptr;
+}
+
+const char* CFshFile::RefuseExportPath(const FshEntry& entry, const std::string& outPath, bool bIdInPath) const {
+    if (const char* pszRefused = RefuseExportName(bIdInPath ? entry.m_szId : nullptr, outPath)) return pszRefused;
+    CEntryExport exporter(m_handle, GetPath(), m_pFileGuard, "wb", "");
+    return exporter.Refuse(outPath.c_str(), entry.m_nOffset, entry.m_nSize);
+}
+
 bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
     if (!pszIdPattern) return false;
     if (!pszFileName) pszFileName = pszIdPattern;
     if (!CheckOpen()) return false;
     if (!CheckPathLength(pszFileName)) return false;
 
-    // The file name is a pattern when the ID pattern stands in it (case-sensitive): prefix + ID + suffix.
-    const char* pszAt = std::strstr(pszFileName, pszIdPattern);
-    const std::string prefix = pszAt ? std::string(pszFileName, pszAt) : std::string();
-    const std::string suffix = pszAt ? std::string(pszAt + std::strlen(pszIdPattern)) : std::string();
+    const bool bSplit = std::strstr(pszFileName, pszIdPattern) != nullptr;
 
     int32_t nCount = 0;
     int64_t nBytes = 0;
@@ -26,18 +44,10 @@ bool CFshFile::Export(const char* pszIdPattern, const char* pszFileName) {
     for (int i = FindMatch(pszIdPattern, 0); i != -1; i = FindMatch(pszIdPattern, i + 1)) {
         const FshEntry* pEntry = GetEntry(i);
         if (!pEntry) continue;
-        const std::string outPath = pszAt ? prefix + pEntry->m_szId + suffix : std::string(pszFileName);
+        const std::string outPath = ExportPathFor(pszIdPattern, pszFileName, pEntry->m_szId);
         std::snprintf(line, sizeof(line), "Exporting %s... (%d Bytes)", outPath.c_str(), pEntry->m_nSize);
-        const char* pszError = nullptr;
-        // A picture ID from the archive that becomes part of the path must not leave the folder that the user
-        // named; a device name would send the picture to a port or a printer instead of a file.
-        if ((pszAt && !IsPlainComponent(pEntry->m_szId)) || IsDeviceName(outPath.c_str())) {
-            pszError = "Invalid file name";
-        } else if (outPath.size() >= static_cast<size_t>(kMaxPath)) {
-            pszError = "Path too long";
-        } else {
-            pszError = exporter.Write(outPath.c_str(), pEntry->m_nOffset, pEntry->m_nSize);
-        }
+        const char* pszError = RefuseExportName(bSplit ? pEntry->m_szId : nullptr, outPath);
+        if (!pszError) pszError = exporter.Write(outPath.c_str(), pEntry->m_nOffset, pEntry->m_nSize);
         if (pszError) SafeAppend(line, sizeof(line), pszError);
         ReportLine(line, pszError != nullptr);
         if (!pszError) {

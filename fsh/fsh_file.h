@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/archive_handle.h"
@@ -76,7 +77,23 @@ public:
     // Asked before an export creates or replaces each of its files; a refused file is not written. Null (the
     // default) asks nobody. Not owned; kept across Open and Close.
     void SetFileGuard(IFileGuard* pGuard) { m_pFileGuard = pGuard; }
+    // The file a picture with that ID goes to, as Export names it: the file name with the ID in the ID pattern's
+    // place when the pattern stands in it (case-sensitive), else the file name itself.
+    static std::string ExportPathFor(const char* pszIdPattern, const char* pszFileName, const char* pszId);
+    // Why a file may not be written to outPath (the phrase Export appends to its line), or null when it may: a
+    // device, a path too long, or pszIdInPath (the ID that stands in the path, null when none) not one plain
+    // component. RefuseExportPath adds what the archive and the guard say: a truncated archive, the archive
+    // itself, the file guard's refusal, asked last.
+    static const char* RefuseExportName(const char* pszIdInPath, const std::string& outPath);
+    const char* RefuseExportPath(const FshEntry& entry, const std::string& outPath, bool bIdInPath) const;
     bool Import(const char* pszFilePattern, const char* pszIdPattern);
+    // Imports the one file at pszSource into the picture pszId as Import does (in place or queued, with its
+    // lines), the lines naming pszShownName instead: a file made from the one the user named. False, with a
+    // flagged line, when the archive is not open for change or the file cannot be read.
+    bool ImportFileAs(const char* pszSource, const char* pszShownName, const char* pszId);
+    // The bytes of one entry (its whole room), read through the archive's stream. False, with nothing read,
+    // for a bad index or a room that the file does not hold.
+    bool ReadEntry(int nIndex, std::vector<uint8_t>& bytes) const;
     bool CopyFrom(const char* pszSourcePath, const char* pszDestId, int32_t nOffset, int32_t nSize);
     // Appends to the queue; false (and nothing queued) for a missing or empty ID, a missing path, or a path
     // that does not fit the item.
@@ -89,8 +106,9 @@ private:
     // not an archive or its directory is cut short), then the entries with their sizes.
     bool ReadHead(FILE* pFile, std::vector<uint8_t>& directory);
     void TakeEntries(const std::vector<uint8_t>& directory);
-    // One file that Import found, to the picture pszId names: in place when it fits, queued otherwise; one line.
-    void ImportFile(const char* pszSource, uint32_t nSizeLow, const char* pszId);
+    // One file that Import found, to the picture pszId names: in place when it fits, queued otherwise; one line,
+    // which names the file as pszShown.
+    void ImportFile(const char* pszSource, const char* pszShown, uint32_t nSizeLow, const char* pszId);
     void FreeQueue();
     // A picture whose offset lies inside the header or directory cannot be written in place without
     // damaging them; it goes through the queue and the rebuild instead.

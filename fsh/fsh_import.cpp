@@ -1,6 +1,7 @@
 // fsh_import.cpp: putting files and pictures of other archives into an open archive: in place when they fit
 // the room of the picture they replace, through the import queue otherwise. The queue keeps arrival order; the
 // rebuild at Close consumes it.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -62,17 +63,37 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         } else {
             std::memcpy(id, pszIdPattern, strnlen(pszIdPattern, 4));
         }
-        ImportFile(source.c_str(), file.nSizeLow, id);
+        ImportFile(source.c_str(), source.c_str(), file.nSizeLow, id);
     }
     return true;
 }
 
-void CFshFile::ImportFile(const char* pszSource, uint32_t nSizeLow, const char* pszId) {
+bool CFshFile::ImportFileAs(const char* pszSource, const char* pszShownName, const char* pszId) {
+    if (!pszSource || !pszShownName || !pszId) return false;
+    if (!CheckOpen() || !CheckPathLength(pszSource) || !CheckWritable()) return false;
+    int64_t nLength = -1;
+    if (FILE* pFile = PlatOpenFile(pszSource, "rb")) {
+        if (!PlatGetFileLength(pFile, &nLength)) nLength = -1;
+        std::fclose(pFile);
+    }
+    if (nLength < 0) {
+        char line[kLineSize];
+        std::snprintf(line, sizeof(line), "Can't read %s", pszShownName);
+        ReportLine(line, true);
+        return false;
+    }
+    char id[6] = {};
+    std::memcpy(id, pszId, strnlen(pszId, 4));
+    ImportFile(pszSource, pszShownName, static_cast<uint32_t>(std::min<int64_t>(nLength, UINT32_MAX)), id);
+    return true;
+}
+
+void CFshFile::ImportFile(const char* pszSource, const char* pszShown, uint32_t nSizeLow, const char* pszId) {
     char line[kLineSize];
     // Pictures hold at most 2 GiB - 1 bytes: offsets are signed 32-bit. The search gives only the low 32
     // bits of the size, which for a file of 4 GiB or more look like a small picture.
     if (nSizeLow > static_cast<uint32_t>(INT32_MAX) || IsFileBeyondRange(pszSource)) {
-        std::snprintf(line, sizeof(line), "%s is too large for an FSH file", pszSource);
+        std::snprintf(line, sizeof(line), "%s is too large for an FSH file", pszShown);
         ReportLine(line, true);
         return;
     }
@@ -80,7 +101,7 @@ void CFshFile::ImportFile(const char* pszSource, uint32_t nSizeLow, const char* 
     const FshEntry* pEntry = GetEntry(FindId(pszId));
     bool bError = false;
     if (!pEntry || pEntry->m_nSize < nSize || OverlapsDirectory(*pEntry)) {
-        std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", pszSource, nSize);
+        std::snprintf(line, sizeof(line), "Queueing %s (%d bytes)...", pszShown, nSize);
         if (!*pszId) {
             SafeAppend(line, sizeof(line), "no picture ID in the name");
             bError = true;
@@ -88,7 +109,7 @@ void CFshFile::ImportFile(const char* pszSource, uint32_t nSizeLow, const char* 
             bError = !QueueImport(pszId, pszSource, 0, nSize);
         }
     } else {
-        std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", pszSource, nSize, pszId);
+        std::snprintf(line, sizeof(line), "Importing %s (%d bytes) to %s...", pszShown, nSize, pszId);
         // The size found is the size checked against the room: a file that grew since must not spill
         // into the next picture. A room past the end of the file would grow it with zeros.
         if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize)) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/byte_reader.h"
+#include "common/stream_copy.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
 #include "fsh/fsh_format.h"
@@ -153,6 +154,20 @@ int32_t CFshFile::GetRoom(int nIndex) const {
     const auto next = std::upper_bound(m_sortedOffsets.begin(), m_sortedOffsets.end(), pEntry->m_nOffset);
     if (next != m_sortedOffsets.end() && *next - nOffset < nArchiveSize) nRoom = *next - nOffset;
     return static_cast<int32_t>(std::clamp<int64_t>(nRoom, INT32_MIN, INT32_MAX));
+}
+
+bool CFshFile::ReadEntry(int nIndex, std::vector<uint8_t>& bytes) const {
+    bytes.clear();
+    const FshEntry* pEntry = GetEntry(nIndex);
+    FILE* pFile = m_handle.StreamAt(GetPath());
+    if (!m_bOpen || !pEntry || !pFile || pEntry->m_nSize < 0 || pEntry->m_nOffset < 0) return false;
+    if (!m_handle.HoldsRange(pEntry->m_nOffset, pEntry->m_nSize) || !SeekStream(pFile, pEntry->m_nOffset)) return false;
+    bytes.resize(static_cast<size_t>(pEntry->m_nSize));
+    if (std::fread(bytes.data(), 1, bytes.size(), pFile) != bytes.size()) {
+        bytes.clear();
+        return false;
+    }
+    return true;
 }
 
 int CFshFile::FindId(const char* pszId) const {

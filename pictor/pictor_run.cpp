@@ -7,21 +7,26 @@
 
 #include "common/text.h"
 #include "fsh/fsh_file.h"
+#include "picture_files/picture_files.h"
 
 namespace {
 
 void PrintUsage() {
     std::fputs("Pictor imports, lists or exports pictures from a EA Sports FSH file\r\n", stdout);
-    std::fputs("Usage:\r\n"
-               "Export: Pictor /e [FSHfile] [SourceID] {Dest file}\n"
-               "Import: Pictor /i [FSHfile] [DestID] {Source file}\n"
-               "List  : Pictor /l [FSHfile] {ID}\n"
-               "Copy  : Pictor /c [DestFSH] [DestID] [SourceFSH] [SourceID]\n"
-               "Notice:\n"
-               "There is a limited wildcard support, If you want to use it you have toinclude the ID Pattern in "
-               "the file pattern. When you are using wildcards\n"
-               "the filepattern is case sensitive to the ID pattern!\n",
-               stdout);
+    std::fputs(
+        "Usage:\r\n"
+        "Export: Pictor /e [FSHfile] [SourceID] {Dest file}\n"
+        "Import: Pictor /i [FSHfile] [DestID] {Source file}\n"
+        "List  : Pictor /l [FSHfile] {ID}\n"
+        "Copy  : Pictor /c [DestFSH] [DestID] [SourceFSH] [SourceID]\n"
+        "View  : Pictor /v [FSHfile] [SourceID] {Dest file.png}\n"
+        "Put   : Pictor /p [FSHfile] [DestID] [Picture file: PNG, BMP or TGA]\n"
+        "Sheet : Pictor /s [FSHfile] [Sheet file.png]\n"
+        "Notice:\n"
+        "There is a limited wildcard support, If you want to use it you have toinclude the ID Pattern in "
+        "the file pattern. When you are using wildcards\n"
+        "the filepattern is case sensitive to the ID pattern!\n",
+        stdout);
 }
 
 void List(CFshFile& archive, const char* pszArchive, const char* pszPattern) {
@@ -80,6 +85,18 @@ void RunPictor(int argc, const char* const* argv) {
         }
     } else if (CompareNoCase(pszSwitch, "/c") == 0) {
         if (nArgs >= 5) Copy(archive, argv);
+    } else if (CompareNoCase(pszSwitch, "/v") == 0) {
+        if (nArgs >= 3 && archive.Open(argv[2], kFshModeExport))
+            ExportPicturesAsPng(archive, argv[3], nArgs >= 4 ? argv[4] : nullptr);
+    } else if (CompareNoCase(pszSwitch, "/p") == 0) {
+        if (nArgs >= 4 && archive.Open(argv[2], kFshModeModify)) {
+            // The converted picture is read again by the rebuild at Close, so the put outlives the archive's Close.
+            CPicturePut put;
+            put.Put(archive, argv[3], argv[4]);
+            archive.Close();
+        }
+    } else if (CompareNoCase(pszSwitch, "/s") == 0) {
+        if (nArgs >= 3 && archive.Open(argv[2], kFshModeRead)) WriteContactSheet(archive, argv[3]);
     } else {
         PrintUsage();
     }

@@ -9,6 +9,7 @@
 #include "big/big_file.h"
 #include "common/text.h"
 #include "fsh/fsh_file.h"
+#include "picture_files/picture_files.h"
 #include "script/engine_guard.h"
 #include "script/script_engine.h"
 
@@ -80,6 +81,14 @@ void CScriptEngine::CmdPictor(char** ppszTokens, int32_t nTokens) {
             else
                 archive.Import(ppszTokens[3], nullptr);
         }
+        archive.Close();
+    } else if (IsSwitch(pszSwitch, "/p")) {
+        // A picture file converted into the picture's own format; the original is kept as for /i.
+        if (nTokens < 5) return;
+        if (!GuardChange(ppszTokens[2], false)) return;
+        CFshFile archive;
+        CPicturePut put;
+        if (archive.Open(ppszTokens[2], kFshModeModify)) put.Put(archive, ppszTokens[3], ppszTokens[4]);
         archive.Close();
     } else if (IsSwitch(pszSwitch, "/c")) {
         if (nTokens < 6) return;

@@ -28,6 +28,19 @@ make_fixtures() {
     printf 'shpi this is text' > bad.fsh
     fill 12 Q > zz
     fill 5 N > new.bin
+    # kits.fsh: pictures with real records. 'kit1' 32-bit 2x2 at 40; 'kit2' 8-bit 2x2 at 72 with its 24-bit
+    # palette of two colours attached 20 bytes in (and 2 bytes of padding); 'kit3' 24-bit 4x1 at 116; 144 in all.
+    {
+        printf 'SHPI'; le32 144; le32 3; printf 'GIMX'
+        printf 'kit1'; le32 40; printf 'kit2'; le32 72; printf 'kit3'; le32 116
+        printf '\x7d\0\0\0'; le32 $((2 | 2 << 16)); fill 8 '\0'
+        printf '\x10\x20\x30\xff\x40\x50\x60\x80\0\0\0\0\xff\xff\xff\xff'
+        printf '\x7b\x14\0\0'; le32 $((2 | 2 << 16)); fill 8 '\0'; printf '\0\x01\x01\0'
+        printf '\x24\0\0\0'; le32 $((2 | 1 << 16)); fill 8 '\0'; printf '\xff\0\0\0\0\xff'; fill 2 '\0'
+        printf '\x7f\0\0\0'; le32 $((4 | 1 << 16)); fill 8 '\0'
+        printf '\0\0\xff\0\xff\0\xff\0\0\x80\x80\x80'
+    } > kits.fsh
+    cp kits.fsh kits.orig
 }
 
 banner=$'Pictor v0.3\r\n'
@@ -36,6 +49,9 @@ usage+=$'Export: Pictor /e [FSHfile] [SourceID] {Dest file}\n'
 usage+=$'Import: Pictor /i [FSHfile] [DestID] {Source file}\n'
 usage+=$'List  : Pictor /l [FSHfile] {ID}\n'
 usage+=$'Copy  : Pictor /c [DestFSH] [DestID] [SourceFSH] [SourceID]\n'
+usage+=$'View  : Pictor /v [FSHfile] [SourceID] {Dest file.png}\n'
+usage+=$'Put   : Pictor /p [FSHfile] [DestID] [Picture file: PNG, BMP or TGA]\n'
+usage+=$'Sheet : Pictor /s [FSHfile] [Sheet file.png]\n'
 usage+=$'Notice:\n'
 usage+=$'There is a limited wildcard support, If you want to use it you have toinclude the ID Pattern in the file pattern. When you are using wildcards\n'
 usage+=$'the filepattern is case sensitive to the ID pattern!\n'
@@ -80,6 +96,31 @@ check copy_queued "$banner"$'Queueing zz from src.fsh...\r\nRebuilding file...\r
 check copy_not_in_source "$banner"$'Error: nope not in src.fsh\r\n' -- /c pics.fsh zz src.fsh nope
 check copy_empty_picture "$banner" -- /c pics.fsh zz src.fsh e0
 check copy_too_few "$banner" -- /c pics.fsh zz src.fsh
+
+# The picture forms. Their files are pinned by their hashes, so the Windows build run under Wine must write the
+# very same bytes as the native one.
+view_all=$'Exporting kit1.png... (2x2 32-bit)\r\nExporting kit2.png... (2x2 8-bit)\r\nExporting kit3.png... (4x1 24-bit)\r\nExported 3 pictures as PNG\r\n'
+check view_all "$banner$view_all" -- /v kits.fsh '*' \
+    '!!' '[ "$(cat kit1.png kit2.png kit3.png | sha256sum | cut -c1-16)" = 36c6b460c2a7dc09 ]'
+# Named as /e names its files; an ending .png (any case) is kept, any other gets .png behind it.
+check view_pattern "$banner"$'Exporting out_kit1.PNG... (2x2 32-bit)\r\nExporting out_kit2.PNG... (2x2 8-bit)\r\nExporting out_kit3.PNG... (4x1 24-bit)\r\nExported 3 pictures as PNG\r\n'"$banner"$'Exporting k2.raw.png... (2x2 8-bit)\r\nExported 1 pictures as PNG\r\n' \
+    -- /v kits.fsh '*' 'out_*.PNG' ';;' /v kits.fsh kit2 'k2.raw' '!!' 'cmp -s out_kit2.PNG k2.raw.png'
+
+check view_missing "$banner"$'Can\'t open missing.fsh for reading\r\n' -- /v missing.fsh '*'
+check view_too_few "$banner" -- /v kits.fsh
+# A picture put back as it was exported leaves a 32-bit picture's archive byte for byte as it was.
+check put_back "$banner"$'Exporting kit1.png... (2x2 32-bit)\r\nExported 1 pictures as PNG\r\n'"$banner"$'Importing kit1.png (32 bytes) to kit1...success\r\n' \
+    -- /v kits.fsh kit1 ';;' /p kits.fsh kit1 kit1.png '!!' 'cmp -s kits.fsh kits.orig'
+check put_other "$banner"$'Exporting kit2.png... (2x2 8-bit)\r\nExported 1 pictures as PNG\r\n'"$banner"$'Importing kit2.png (32 bytes) to kit1...success\r\n'"$banner"$'Exporting k1.png... (2x2 32-bit)\r\nExported 1 pictures as PNG\r\n' \
+    -- /v kits.fsh kit2 ';;' /p kits.fsh kit1 kit2.png ';;' /v kits.fsh kit1 k1 '!!' 'cmp -s k1.png kit2.png'
+check put_wrong_size "$banner"$'Exporting kit3.png... (4x1 24-bit)\r\nExported 1 pictures as PNG\r\n'"$banner"$'ERROR: Converting kit3.png for kit1...kit3.png is 4x1, picture kit1 is 2x2\r\n' \
+    -- /v kits.fsh kit3 ';;' /p kits.fsh kit1 kit3.png '!!' 'cmp -s kits.fsh kits.orig'
+check put_not_a_picture "$banner"$'ERROR: Converting zz for kit1...not a PNG, BMP or TGA picture\r\n' -- /p kits.fsh kit1 zz \
+    '!!' 'cmp -s kits.fsh kits.orig'
+check put_too_few "$banner" -- /p kits.fsh kit1
+check sheet "$banner"$'Writing sheet.png with 3 pictures...success\r\n' -- /s kits.fsh sheet.png \
+    '!!' '[ "$(sha256sum < sheet.png | cut -c1-16)" = d91c7348cccefc14 ]'
+check sheet_too_few "$banner" -- /s kits.fsh
 
 echo "pictor e2e: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -426,3 +426,25 @@ TEST(FshOpen, SecondOpenAppliesTheFirstArchivesQueue) {
 }
 
 }  // namespace
+
+// One file imported under the name the user knows it by: the same steps and lines as Import, the shown name in
+// them; the rebuild reads the file itself.
+TEST(FshImportFileAs, NamesTheShownFileInPlaceAndQueued) {
+    CTempDir dir;
+    ASSERT_TRUE(WriteFshBytes("a.fsh", Packed({{"ab12", kOld1}, {"cd34", kOld2}})));
+    WriteFileBytes("made.tmp", FshPicture(16, 5));
+    WriteFileBytes("bigger.tmp", FshPicture(12, 6));
+    CReportCapture capture(g_fshReport);
+    {
+        CFshFile fsh;
+        ASSERT_TRUE(fsh.Open("a.fsh", kFshModeModify));
+        EXPECT_TRUE(fsh.ImportFileAs("made.tmp", "kit.png", "AB12xx"));
+        EXPECT_TRUE(fsh.ImportFileAs("bigger.tmp", "other.png", "cd34"));
+        EXPECT_FALSE(fsh.ImportFileAs("none.tmp", "none.png", "cd34"));
+    }
+    EXPECT_EQ(capture.Printed(),
+              (std::vector<std::string>{"Importing kit.png (16 bytes) to AB12...success",
+                                        "Queueing other.png (12 bytes)...", "ERROR: Can't read none.png",
+                                        "Rebuilding file...", "Imported cd34 from bigger.tmp..."}));
+    EXPECT_EQ(ReadFileBytes("a.fsh"), RebuiltLayout({{"ab12", FshPicture(16, 5)}, {"cd34", FshPicture(12, 6)}}));
+}

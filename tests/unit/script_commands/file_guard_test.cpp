@@ -87,6 +87,8 @@ const GuardCase kCases[] = {
     {"Pictor /i faces.fsh ab12 pic16", {"faces.fsh"}},
     {"Pictor /i faces.fsh ab12 pic40", {"faces.fsh"}},
     {"Pictor /i missing.fsh ab12 pic16", {}},
+    {"Pictor /p faces.fsh ab12 pic16", {"faces.fsh"}},
+    {"Pictor /p missing.fsh ab12 pic16", {}},
     {"Pictor /c faces.fsh ab12 src.fsh cd34", {"faces.fsh"}},
     {"Pictor cd34 src.fsh ab12 faces.fsh", {"faces.fsh"}},
     {"Arcon /i data.big a.dat", {"data.big"}},
