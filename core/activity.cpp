@@ -98,7 +98,7 @@ void CActivity::OnSelectTeams() {
 
 void CActivity::OnCleanup() {
     // In this thread; refused with its line while another switch runs, so the window never waits for one.
-    m_patcher.Switch("", "", "", true);
+    m_patcher.Switch("", "", "", true, SwitchCause::Cleanup);
 }
 
 bool CActivity::CanRestoreOriginals() const {

@@ -10,13 +10,21 @@
 bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut) {
     pszOut[0] = '\0';
     if (!pszAppDir || !IsPlainComponent(pszName)) return false;
-    const int nLen = bDivision ? std::snprintf(pszOut, kMaxPath, "%s\\_%s", pszAppDir, pszName)
-                               : std::snprintf(pszOut, kMaxPath, "%s\\%s\\%s", pszAppDir, kTeamsFolderName, pszName);
+    char szFolderName[kMaxPath];
+    FormPatchFolderName(pszName, bDivision, szFolderName, sizeof(szFolderName));
+    const int nLen = std::snprintf(pszOut, kMaxPath, "%s\\%s", pszAppDir, szFolderName);
     if (nLen < 0 || nLen >= kMaxPath) {
         pszOut[0] = '\0';
         return false;
     }
     return true;
+}
+
+void FormPatchFolderName(const char* pszName, bool bDivision, char* pszOut, size_t nSize) {
+    if (bDivision)
+        std::snprintf(pszOut, nSize, "_%s", pszName ? pszName : "");
+    else
+        std::snprintf(pszOut, nSize, "%s\\%s", kTeamsFolderName, pszName ? pszName : "");
 }
 
 bool EnterProgramFolder(const char* pszAppDir) {

@@ -9,6 +9,8 @@ constexpr const char* kTeamsFolderName = "Teams";
 // False when the name is not a plain folder name (IsPlainComponent: a name read from the game's files must not
 // lead out of the patch folders) or the path would not fit.
 bool FormPatchFolder(const char* pszAppDir, const char* pszName, bool bDivision, char* pszOut);
+// The folder as the user names it inside the program folder: "Teams\<name>" or "_<name>", cut to fit nSize.
+void FormPatchFolderName(const char* pszName, bool bDivision, char* pszOut, size_t nSize);
 
 // Makes the program folder current. A program folder at a drive root is kept as "C:", which by itself names the
 // folder last current on that drive (a patch folder, after a switch), so its root is entered instead.

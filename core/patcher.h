@@ -34,6 +34,9 @@ struct CMatchNames {
 // The folder that stands in for a team or division without a patch of its own.
 constexpr const char* kNeutralName = "Neutral";
 
+// What started a switch, as its heading line tells.
+enum class SwitchCause { SaveGame, ByHand, Cleanup };
+
 // Whether Cleanup has something to remove: a name that is neither empty nor exactly "Neutral". The Cleanup
 // button follows this rule at the window's start and after every switch.
 bool HasPatchToRemove(const CInstalledNames& names);
@@ -45,8 +48,9 @@ public:
     CPatcher(const CPatcher&) = delete;
     CPatcher& operator=(const CPatcher&) = delete;
 
-    // Only the first call counts: keeps the record and loads "<program folder>\Ok.wav". False when that
-    // call could not load the sound (the window then tells the user; switches end with a beep).
+    // Only the first call counts: keeps the record and loads "<program folder>\Ok.wav" and "Warning.wav". False
+    // when that call could not load "Ok.wav" (the window then tells the user; switches end with a beep); a
+    // missing "Warning.wav" is not told, its switches beep.
     bool AttachSettings(CSettings* pSettings);
 
     // Game locator and launcher.
@@ -68,10 +72,15 @@ public:
     // Script runner: runs one script of a patch folder and returns when it has finished.
     void RunScript(const char* pszScript, const char* pszFolder);
     void Log(const char* pszText);
+    // Log for a line that reports a failure: it counts among the errors of the running switch.
+    void LogError(const char* pszText);
 
     // Switcher. By hand the three names are used as given (null counts as empty); otherwise they are read
     // from the newest save slot. Never overlaps another switch: one asked for meanwhile is refused.
+    // A switch tells its cause and time first and ends with the count of scripts run and errors met; one with an
+    // error ends with the warning sound. The four-argument form names the cause by the flag.
     void Switch(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand);
+    void Switch(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand, SwitchCause cause);
     // The slot of the newest save game (the lowest of equal times), or -1 when there is none.
     int FindNewestSlot() const;
     // Forms the line that names the newest slot ("<last save game> <slot + 1>") and returns the slot; -1 and
@@ -101,21 +110,30 @@ public:
 private:
     // A switch in its steps: the next names (by hand, or from the newest slot), resolved to their patch folders;
     // then the scripts of what changed, the record, the labels, the settings file and the sound.
-    void SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand);
+    void SwitchNow(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand, SwitchCause cause);
     bool TakeNextNames(CMatchNames& next, const char* pszHome, const char* pszAway, const char* pszDivision,
-                       bool bByHand);
-    void InstallNextNames(const CMatchNames& next);
+                       bool bByHand, SwitchCause cause);
+    // True when a patch changed (scripts were due).
+    bool InstallNextNames(const CMatchNames& next);
     void RunExternal(const char* pszScript, const CRunOptions& options);
     // The interpreter to start: the settings' one, or the system's when that does not exist.
     const char* ChooseShell(const char* pszConfigured, char* pszSystem, size_t nSize);
-    void ResolveName(char* pszName, bool bDivision) const;
-    void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen);
+    void ResolveName(char* pszName, bool bDivision);
+    // pszCleanup: the script that takes out what pszScript installs; its lack is told once pszScript has run.
+    void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen,
+                        const char* pszCleanup = nullptr);
+    void LogHeading(SwitchCause cause);
+    void LogStoredNames(const CMatchNames& names);
+    void LogEnd();
 
     std::atomic<bool> m_bSwitching;
     // The settings' interpreter for which the use of the system's was last reported: once, not per script.
     std::string m_shellFallbackReported;
     // The external interpreter reports the scripts it skipped after a stop once per switch.
     bool m_bSkipReported;
+    // Of the running switch: scripts started and error lines met (the runner's, the engine's, the archives').
+    int m_nScriptsRun;
+    int m_nErrors;
 };
 
 // The main window's core object, for the worker threads; not owned.

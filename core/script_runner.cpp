@@ -32,12 +32,13 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     FILE* pFile = PlatOpenFile(pszScript, "rb");
     if (!pFile) {
         std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", Lang().m_pszErrorOpening, pszFolder, pszScript);
-        Log(szLine);
+        LogError(szLine);
         return;
     }
     std::fclose(pFile);
     std::snprintf(szLine, sizeof(szLine), "%s %s\\%s", Lang().m_pszExecuting, pszFolder, pszScript);
     Log(szLine);
+    ++m_nScriptsRun;
 
     if (!options.m_bInternal) {
         RunExternal(pszScript, options);
@@ -53,6 +54,7 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     m_engine.m_pFileGuard = &originals;
     if (m_engine.Load(pszScript)) {
         m_engine.Run();
+        m_nErrors += m_engine.m_nErrorLines;
         m_engine.Unload();
     }
     m_engine.m_pFileGuard = nullptr;
@@ -84,7 +86,7 @@ void CPatcher::RunExternal(const char* pszScript, const CRunOptions& options) {
     if (!pProcess) {
         char szLine[kLineSize];
         std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorStartInterpreter, pszShell);
-        Log(szLine);
+        LogError(szLine);
         return;
     }
     // The patch runs at high priority while the game idles.

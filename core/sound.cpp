@@ -29,14 +29,22 @@ ISoundDevice& PlatformSoundDevice() {
     return s_device;
 }
 
-CSound::CSound() : m_bLoaded(false), m_pDevice(&PlatformSoundDevice()) {}
+CSound::CSound() : m_pDevice(&PlatformSoundDevice()) {}
 
 CSound::~CSound() {
-    if (m_bLoaded) m_pDevice->StopWave();
+    StopIfLoaded();
 }
 
 bool CSound::LoadWave(const char* pszPath) {
-    if (m_bLoaded) return true;
+    return LoadInto(m_ok, pszPath);
+}
+
+bool CSound::LoadWarningWave(const char* pszPath) {
+    return LoadInto(m_warning, pszPath);
+}
+
+bool CSound::LoadInto(std::vector<uint8_t>& wave, const char* pszPath) {
+    if (!wave.empty()) return true;
     FILE* pFile = pszPath ? PlatOpenFile(pszPath, "rb") : nullptr;
     if (!pFile) return false;
     std::vector<uint8_t> data;
@@ -46,17 +54,28 @@ bool CSound::LoadWave(const char* pszPath) {
     const bool bReadOk = std::ferror(pFile) == 0;
     std::fclose(pFile);
     if (!bReadOk || !IsWaveImage(data)) return false;
-    m_wave.swap(data);
-    m_bLoaded = true;
+    wave.swap(data);
     return true;
 }
 
 void CSound::Play() {
-    if (m_bLoaded && m_pDevice->PlayWave(m_wave.data(), m_wave.size())) return;
+    PlayOrBeep(m_ok);
+}
+
+void CSound::PlayWarning() {
+    PlayOrBeep(m_warning);
+}
+
+void CSound::PlayOrBeep(const std::vector<uint8_t>& wave) {
+    if (!wave.empty() && m_pDevice->PlayWave(wave.data(), wave.size())) return;
     m_pDevice->Beep();
 }
 
 void CSound::SetDevice(ISoundDevice* pDevice) {
-    if (m_bLoaded) m_pDevice->StopWave();
+    StopIfLoaded();
     m_pDevice = pDevice ? pDevice : &PlatformSoundDevice();
+}
+
+void CSound::StopIfLoaded() {
+    if (!m_ok.empty() || !m_warning.empty()) m_pDevice->StopWave();
 }

@@ -1,5 +1,6 @@
-// sound.h: the end-of-switch sound "Ok.wav", held in memory and played without waiting; the system's beep
-// takes its place when the file could not be loaded.
+// sound.h: the end-of-switch sounds, "Ok.wav" after a switch without an error and "Warning.wav" after one with
+// an error, held in memory and played without waiting; the system's beep takes the place of one that could not
+// be loaded.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -29,15 +30,23 @@ public:
     // Reads the wave file into memory; false when it is missing or not a RIFF WAVE file. The first sound
     // that loads stays: a later call keeps it, since it may be playing from that memory.
     bool LoadWave(const char* pszPath);
+    // The same for the warning sound.
+    bool LoadWarningWave(const char* pszPath);
     // Starts the loaded sound, or beeps when none was loaded (or the system refused to play it).
     void Play();
+    void PlayWarning();
 
-    bool IsLoaded() const { return m_bLoaded; }
+    bool IsLoaded() const { return !m_ok.empty(); }
     // Tests route the sound to a recorder; null restores the platform's output.
     void SetDevice(ISoundDevice* pDevice);
 
 private:
-    std::vector<uint8_t> m_wave;
-    bool m_bLoaded;
+    // Empty while not loaded.
+    static bool LoadInto(std::vector<uint8_t>& wave, const char* pszPath);
+    void PlayOrBeep(const std::vector<uint8_t>& wave);
+    void StopIfLoaded();
+
+    std::vector<uint8_t> m_ok;
+    std::vector<uint8_t> m_warning;
     ISoundDevice* m_pDevice;
 };

@@ -14,7 +14,7 @@ rm -rf "$game" "$demo/shots" "$demo"/game.log* "$demo"/archives.txt*
 mkdir -p "$app" "$demo/shots"
 # KICKORA_PROGRAMS names a folder that holds the shipped files side by side (an unpacked release) to take them
 # from instead of the build; the stand-in game always comes from the build.
-for file in ui/Kickora.exe pictor/Pictor.exe arcon/Arcon.exe ui/Ok.wav ui/Kickora_en.chm ui/Kickora_de.chm \
+for file in ui/Kickora.exe pictor/Pictor.exe arcon/Arcon.exe ui/Ok.wav ui/Warning.wav ui/Kickora_en.chm ui/Kickora_de.chm \
             ui/Kickora_sp.chm; do
   if [ -n "${KICKORA_PROGRAMS:-}" ]; then
     cp "$KICKORA_PROGRAMS/$(basename "$file")" "$app/"

@@ -1,16 +1,18 @@
 // Writes "Ok.wav", the short chime Kickora plays when a switch has put the patches in place: two bell-like
-// tones a fourth apart (G5, then C6), 16-bit PCM mono at 22050 Hz, about half a second long.
-// Usage: chime_wav <output file>. Built and run by the build, so the sound is ours and needs no binary in the
-// repository.
+// tones a fourth apart (G5, then C6), 16-bit PCM mono at 22050 Hz, about half a second long. With "warning" it
+// writes "Warning.wav", played after a switch that had an error: two falling tones (A5, then D5) with a reedier
+// sound, so that a player tells them apart without looking.
+// Usage: chime_wav <output file> [warning]. Built and run by the build, so the sounds are ours and need no
+// binary in the repository.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 const int kSampleRate = 22050;
-const double kLength = 0.5;       // seconds
 const double kAttack = 0.008;     // a raised-cosine rise this long keeps the start free of a click
 const double kRelease = 0.06;     // the last part fades to silence so the end does not click either
 const double kPi = 3.14159265358979323846;
@@ -22,36 +24,39 @@ struct Tone {
     double decay;       // time constant of the exponential fade, seconds
 };
 
-// The second tone is higher and a little softer, so the pair reads as "done" rather than as an alarm.
-const Tone kTones[] = {
-    {0.0, 783.99, 0.42, 0.16},
-    {0.13, 1046.50, 0.36, 0.20},
+struct Sound {
+    double length;  // seconds
+    Tone tones[2];
+    double second;  // weight of the second harmonic
+    double third;   // weight of the third
 };
 
-// A bell-like tone: the fundamental with two quieter overtones that fade faster.
-double ToneAt(const Tone& tone, double t)
-{
+// The second tone is higher and a little softer, so the pair reads as "done" rather than as an alarm.
+const Sound kOk = {0.5, {{0.0, 783.99, 0.42, 0.16}, {0.13, 1046.50, 0.36, 0.20}}, 0.30, 0.12};
+// Falling, and with a stronger third harmonic: "look at the log".
+const Sound kWarning = {0.55, {{0.0, 880.00, 0.38, 0.14}, {0.16, 587.33, 0.40, 0.22}}, 0.10, 0.28};
+
+// A tone: the fundamental with two quieter overtones that fade faster.
+double ToneAt(const Sound& sound, const Tone& tone, double t) {
     double local = t - tone.start;
     if (local < 0.0)
         return 0.0;
     double rise = local < kAttack ? 0.5 - 0.5 * std::cos(kPi * local / kAttack) : 1.0;
     double w = 2.0 * kPi * tone.frequency * local;
-    double body = std::sin(w) * std::exp(-local / tone.decay)
-                + 0.30 * std::sin(2.0 * w) * std::exp(-local / (tone.decay * 0.5))
-                + 0.12 * std::sin(3.0 * w) * std::exp(-local / (tone.decay * 0.33));
+    double body = std::sin(w) * std::exp(-local / tone.decay) +
+                  sound.second * std::sin(2.0 * w) * std::exp(-local / (tone.decay * 0.5)) +
+                  sound.third * std::sin(3.0 * w) * std::exp(-local / (tone.decay * 0.33));
     return tone.amplitude * rise * body;
 }
 
-std::vector<int16_t> MakeSamples()
-{
-    int count = static_cast<int>(kLength * kSampleRate);
+std::vector<int16_t> MakeSamples(const Sound& sound) {
+    int count = static_cast<int>(sound.length * kSampleRate);
     std::vector<int16_t> samples(count);
     for (int i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / kSampleRate;
         double value = 0.0;
-        for (const Tone& tone : kTones)
-            value += ToneAt(tone, t);
-        double left = kLength - t;
+        for (const Tone& tone : sound.tones) value += ToneAt(sound, tone, t);
+        double left = sound.length - t;
         if (left < kRelease)
             value *= 0.5 - 0.5 * std::cos(kPi * left / kRelease);
         if (value > 1.0)
@@ -110,11 +115,12 @@ std::vector<unsigned char> MakeWaveFile(const std::vector<int16_t>& samples)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: chime_wav <output file>\n");
+    bool warning = argc == 3 && std::strcmp(argv[2], "warning") == 0;
+    if (argc != 2 && !warning) {
+        std::fprintf(stderr, "usage: chime_wav <output file> [warning]\n");
         return 2;
     }
-    std::vector<unsigned char> wave = MakeWaveFile(MakeSamples());
+    std::vector<unsigned char> wave = MakeWaveFile(MakeSamples(warning ? kWarning : kOk));
     FILE* file = std::fopen(argv[1], "wb");
     if (file == nullptr) {
         std::fprintf(stderr, "chime_wav: cannot create %s\n", argv[1]);

@@ -46,6 +46,21 @@ struct CLanguageTable {
     const char* m_pszNothingToRestore;       // no original is kept and no patch created a file
     const char* m_pszRestoreWillPutBack;     // before the question: a kept file that will go back (path follows)
     const char* m_pszRestoreWillRemove;      // before the question: a created file that will go (path follows)
+    // What a switch tells: the names it read, its start and end, and the failures it met.
+    const char* m_pszSaveGameNames;           // before the three names the save game holds
+    const char* m_pszNeutralStandsIn;         // a name without a patch folder: Neutral stands in (folder follows)
+    const char* m_pszNothingInstalled;        // a name without a patch folder and no Neutral folder (folder follows)
+    const char* m_pszNoCleanupScript;         // an installed patch lacks its cleanup script (path follows)
+    const char* m_pszSwitchBySave;            // heading after the time: the game saved
+    const char* m_pszSwitchByHand;            // heading after the time: teams chosen by hand
+    const char* m_pszSwitchCleanup;           // heading after the time: the Cleanup command
+    const char* m_pszSwitchEndScripts;        // end line, before the number of scripts run
+    const char* m_pszSwitchEndErrors;         // end line, before the number of errors
+    const char* m_pszErrorArchiveMissing;     // an archive a script names does not exist (name follows)
+    const char* m_pszErrorArchiveUnreadable;  // an archive exists but cannot be read as one (name follows)
+    const char* m_pszErrorNoFileMatches;      // an import whose file or pattern matches nothing (pattern follows)
+    const char* m_pszErrorUserFile;           // the game's user file cannot be read (path follows)
+    const char* m_pszErrorLogFile;            // Kickora.log cannot be written (path follows)
 
     // Main window and its menu.
     const char* m_pszWindowTitle;        // "Kickora V" and the version, e.g. "Kickora V1.0.0"

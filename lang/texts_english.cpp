@@ -40,6 +40,21 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszNothingToRestore = "No original game files are kept",
     .m_pszRestoreWillPutBack = "To put back:",
     .m_pszRestoreWillRemove = "To remove:",
+    // What a switch tells.
+    .m_pszSaveGameNames = "Names in the save game:",
+    .m_pszNeutralStandsIn = "No patch folder, Neutral stands in:",
+    .m_pszNothingInstalled = "No patch folder and no Neutral, nothing installed:",
+    .m_pszNoCleanupScript = "Warning: this patch cannot be taken out again, missing:",
+    .m_pszSwitchBySave = "Patch switch: the game saved",
+    .m_pszSwitchByHand = "Patch switch: teams chosen by hand",
+    .m_pszSwitchCleanup = "Patch switch: Cleanup",
+    .m_pszSwitchEndScripts = "Switch done, scripts run:",
+    .m_pszSwitchEndErrors = ", errors:",
+    .m_pszErrorArchiveMissing = "Error: Archive not found:",
+    .m_pszErrorArchiveUnreadable = "Error: Not an archive of its kind (or compressed):",
+    .m_pszErrorNoFileMatches = "Error: No file found for",
+    .m_pszErrorUserFile = "Error: Can't read the game's user file:",
+    .m_pszErrorLogFile = "Error: Can't write the log file, going on without it:",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,

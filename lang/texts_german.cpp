@@ -42,6 +42,21 @@ extern constexpr CLanguageTable kTextsGerman = {
         "Zur\xFC"
         "ckzulegen:",
     .m_pszRestoreWillRemove = "Zu entfernen:",
+    // What a switch tells.
+    .m_pszSaveGameNames = "Namen im Spielstand:",
+    .m_pszNeutralStandsIn = "Kein Patchordner, Neutral springt ein:",
+    .m_pszNothingInstalled = "Kein Patchordner und kein Neutral, nichts installiert:",
+    .m_pszNoCleanupScript = "Warnung: Dieser Patch kann nicht wieder entfernt werden, es fehlt:",
+    .m_pszSwitchBySave = "Patchwechsel: Spiel gespeichert",
+    .m_pszSwitchByHand = "Patchwechsel: Teams von Hand gew\xE4hlt",
+    .m_pszSwitchCleanup = "Patchwechsel: Aufr\xE4umen",
+    .m_pszSwitchEndScripts = "Patchwechsel fertig, Skripte ausgef\xFChrt:",
+    .m_pszSwitchEndErrors = ", Fehler:",
+    .m_pszErrorArchiveMissing = "Fehler: Archiv nicht gefunden:",
+    .m_pszErrorArchiveUnreadable = "Fehler: Kein Archiv dieser Art (oder gepackt):",
+    .m_pszErrorNoFileMatches = "Fehler: Keine Datei gefunden f\xFCr",
+    .m_pszErrorUserFile = "Fehler: Kann die Benutzerdatei des Spiels nicht lesen:",
+    .m_pszErrorLogFile = "Fehler: Kann die Logdatei nicht schreiben, es geht ohne sie weiter:",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,

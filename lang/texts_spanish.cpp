@@ -40,6 +40,21 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszNothingToRestore = "No hay archivos originales del juego guardados",
     .m_pszRestoreWillPutBack = "Para restaurar:",
     .m_pszRestoreWillRemove = "Para borrar:",
+    // What a switch tells.
+    .m_pszSaveGameNames = "Nombres en el juego guardado:",
+    .m_pszNeutralStandsIn = "Sin carpeta de parche, Neutral la sustituye:",
+    .m_pszNothingInstalled = "Sin carpeta de parche y sin Neutral, nada instalado:",
+    .m_pszNoCleanupScript = "Atenci\xF3n: este parche no se podr\xE1 quitar, falta:",
+    .m_pszSwitchBySave = "Cambio de parche: el juego guard\xF3",
+    .m_pszSwitchByHand = "Cambio de parche: equipos elegidos a mano",
+    .m_pszSwitchCleanup = "Cambio de parche: Limpiar",
+    .m_pszSwitchEndScripts = "Cambio terminado, scripts ejecutados:",
+    .m_pszSwitchEndErrors = ", errores:",
+    .m_pszErrorArchiveMissing = "Error: Archivo no encontrado:",
+    .m_pszErrorArchiveUnreadable = "Error: No es un archivo de su tipo (o est\xE1 comprimido):",
+    .m_pszErrorNoFileMatches = "Error: Ning\xFAn archivo encontrado para",
+    .m_pszErrorUserFile = "Error: No puedo leer el archivo de usuario del juego:",
+    .m_pszErrorLogFile = "Error: No puedo escribir el archivo de registro, sigo sin \xE9l:",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,

@@ -13,7 +13,7 @@ bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
     // A command that only changes or removes what is there has nothing to keep where nothing is.
     if (!bMayCreate && !PlatFileExists(pszPath)) return true;
     if (m_pFileGuard->BeforeChange(pszPath)) return true;
-    LogKeepRefused(pszPath);
+    LogErrorPair(Lang().m_pszErrorKeepOriginal, pszPath);
     return false;
 }
 
@@ -21,14 +21,8 @@ bool CScriptEngine::GuardMakeDir(const char* pszPath) {
     // Where something is, MD fails by itself and makes nothing.
     if (!m_pFileGuard || !pszPath || PlatFileExists(pszPath)) return true;
     if (m_pFileGuard->BeforeMakeDir(pszPath)) return true;
-    LogKeepRefused(pszPath);
+    LogErrorPair(Lang().m_pszErrorKeepOriginal, pszPath);
     return false;
-}
-
-void CScriptEngine::LogKeepRefused(const char* pszPath) {
-    char szLine[kLineSize];
-    std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorKeepOriginal, pszPath);
-    Log(szLine);
 }
 
 bool CEngineOutputGuard::BeforeChange(const char* pszPath) {

@@ -14,14 +14,6 @@
 
 namespace {
 
-// "%s %s" and, with pszDetail, "%s %s (%s)"; a line too long for the buffer is cut.
-void LogPair(CScriptEngine& engine, const char* pszMessage, const char* pszName, const char* pszDetail = nullptr) {
-    char szLine[kLineSize] = "";
-    AppendFormat(szLine, sizeof(szLine), "%s %s", pszMessage, pszName);
-    if (pszDetail) AppendFormat(szLine, sizeof(szLine), " (%s)", pszDetail);
-    engine.Log(szLine);
-}
-
 // An existing file that may be overwritten: not read-only and not held by a program that forbids writing.
 bool CanWriteInto(const char* pszPath) {
     FILE* pProbe = PlatOpenFile(pszPath, "r+b");
@@ -38,6 +30,8 @@ public:
     explicit CCopyTarget(const char* pszDestination) : m_pszDestination(pszDestination) {}
     ~CCopyTarget() {
         if (m_pDevice) std::fclose(m_pDevice);
+        // A copy that did not finish leaves no destination where there was none.
+        if (m_bPlaceholder) PlatDeleteFile(m_pszDestination);
     }
     CCopyTarget(const CCopyTarget&) = delete;
     CCopyTarget& operator=(const CCopyTarget&) = delete;
@@ -54,15 +48,27 @@ public:
         if (PlatIsDirectory(m_pszDestination)) return false;
         // Nor may a destination that cannot be written (read-only, held by the game): a replace by rename
         // would get past what writing into it would not.
-        if (PlatFileExists(m_pszDestination) && !CanWriteInto(m_pszDestination)) return false;
+        const bool bExists = PlatFileExists(m_pszDestination);
+        if (bExists && !CanWriteInto(m_pszDestination)) return false;
         const std::string folder(m_pszDestination, FolderPartLength(m_pszDestination));
-        return m_output.Create(folder.c_str(), "cpy");
+        if (!m_output.Create(folder.c_str(), "cpy")) return false;
+        // A name the system refuses must fail here, before any later source is tried, not at the final
+        // replace: an empty file takes the name until the copy replaces it.
+        if (!bExists) {
+            if (!PlatCreateNewFile(m_pszDestination)) return false;
+            m_bPlaceholder = true;
+        }
+        return true;
     }
 
     // Puts what was appended in place of the destination. False, with the destination as it was, when the
     // data could not all be written.
     bool Commit() {
-        if (!m_pDevice) return m_output.CommitTo(m_pszDestination);
+        if (!m_pDevice) {
+            if (!m_output.CommitTo(m_pszDestination)) return false;
+            m_bPlaceholder = false;
+            return true;
+        }
         const bool bOk = std::fflush(m_pDevice) == 0 && !std::ferror(m_pDevice);
         std::fclose(m_pDevice);
         m_pDevice = nullptr;
@@ -73,6 +79,7 @@ private:
     const char* m_pszDestination;
     CReplacementFile m_output;
     FILE* m_pDevice = nullptr;
+    bool m_bPlaceholder = false;
 };
 
 RenameResult MoveSettingOldAside(const char* pszSource, const char* pszDestination) {
@@ -108,14 +115,14 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
         const bool bFile = SafeCopy(szSource, sizeof(szSource), pszName) && !PlatIsDirectory(szSource);
         FILE* pProbe = bFile ? PlatOpenFile(szSource, "rb") : nullptr;
         if (!pProbe) {
-            LogPair(*this, Lang().m_pszErrorCopying, pszToken, pszName);
+            LogErrorPair(Lang().m_pszErrorCopying, pszToken, pszName);
             continue;
         }
         std::fclose(pProbe);
         if (!target.IsOpen()) {
             if (!GuardChange(pszDestination, true)) return;
             if (!target.Create()) {
-                LogPair(*this, Lang().m_pszErrorCopying, pszToken);
+                LogErrorPair(Lang().m_pszErrorCopying, pszToken);
                 return;
             }
             pszCreator = pszToken;
@@ -123,18 +130,18 @@ void CScriptEngine::CmdCopy(char** ppszTokens, int32_t nTokens) {
         // A source that fails now (gone since the test above, or too large for a range) must not cost the
         // destination: the temporary file is dropped and the old destination stays.
         if (!AppendFileRange(target.File(), szSource, 0, -1)) {
-            LogPair(*this, Lang().m_pszErrorCopying, pszToken);
+            LogErrorPair(Lang().m_pszErrorCopying, pszToken);
             bWriteFailed = true;
             break;
         }
         // A short write (a full disk) must not replace the destination with a cut copy.
         if (std::ferror(target.File())) {
-            LogPair(*this, Lang().m_pszErrorCopying, pszToken);
+            LogErrorPair(Lang().m_pszErrorCopying, pszToken);
             bWriteFailed = true;
             break;
         }
     }
-    if (target.IsOpen() && !bWriteFailed && !target.Commit()) LogPair(*this, Lang().m_pszErrorCopying, pszCreator);
+    if (target.IsOpen() && !bWriteFailed && !target.Commit()) LogErrorPair(Lang().m_pszErrorCopying, pszCreator);
 }
 
 void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
@@ -161,7 +168,7 @@ void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
         // worked, and put back when it has not.
         result = MoveSettingOldAside(szSource, pszDestination);
     }
-    if (result != RenameResult::Ok) LogPair(*this, Lang().m_pszErrorRenaming, szSource);
+    if (result != RenameResult::Ok) LogErrorPair(Lang().m_pszErrorRenaming, szSource);
 }
 
 void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
@@ -169,16 +176,16 @@ void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
     for (int32_t i = 1; i < nTokens; ++i) {
         if (ppszTokens[i][0] == '/') continue;
         if (!GuardChange(ppszTokens[i], false)) return;
-        if (!PlatDeleteFile(ppszTokens[i])) LogPair(*this, Lang().m_pszErrorDeleting, ppszTokens[i]);
+        if (!PlatDeleteFile(ppszTokens[i])) LogErrorPair(Lang().m_pszErrorDeleting, ppszTokens[i]);
     }
 }
 
 void CScriptEngine::CmdMakeDir(char** ppszTokens, int32_t nTokens) {
     if (nTokens < 2 || !GuardMakeDir(ppszTokens[1])) return;
-    if (!PlatMakeDir(ppszTokens[1])) LogPair(*this, Lang().m_pszErrorMakeDir, ppszTokens[1]);
+    if (!PlatMakeDir(ppszTokens[1])) LogErrorPair(Lang().m_pszErrorMakeDir, ppszTokens[1]);
 }
 
 void CScriptEngine::CmdChangeDir(char** ppszTokens, int32_t nTokens) {
     if (nTokens < 2) return;
-    if (!PlatChangeDir(ppszTokens[1])) LogPair(*this, Lang().m_pszErrorChangeDir, ppszTokens[1]);
+    if (!PlatChangeDir(ppszTokens[1])) LogErrorPair(Lang().m_pszErrorChangeDir, ppszTokens[1]);
 }

@@ -52,6 +52,7 @@ bool CScriptEngine::Run() {
     if (!m_pszText) return false;
     m_bEnabled = 1;
     m_bStop = 0;
+    m_nErrorLines = 0;
     size_t nPos = 0;
     const char* pLine = nullptr;
     size_t nLineLength = 0;
@@ -63,7 +64,7 @@ bool CScriptEngine::Run() {
             std::memcpy(szLine, pLine, LINE_MAX - 1);
             char szMessage[LINE_MAX];
             std::snprintf(szMessage, sizeof(szMessage), "%s %s", LangText(Lang().m_pszErrorLineTooLong), szLine);
-            Log(szMessage);
+            LogError(szMessage);
             continue;
         }
         std::memcpy(szLine, pLine, nLineLength);

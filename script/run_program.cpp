@@ -32,10 +32,7 @@ void CScriptEngine::RunProgram(char** ppszTokens, int32_t nTokens, const char* p
     PlatProcess* pProcess = starter.Start(ppszTokens[0], pszLine + TextAfterToken(pszLine, 0), m_nShowMode);
     if (!pProcess) {
         // Otherwise a misspelt tool name would pass without a trace.
-        char szMessage[LINE_MAX];
-        std::snprintf(szMessage, sizeof(szMessage), "%s %s",
-                      Lang().m_pszErrorStartProgram ? Lang().m_pszErrorStartProgram : "", ppszTokens[0]);
-        Log(szMessage);
+        LogErrorPair(Lang().m_pszErrorStartProgram, ppszTokens[0]);
         return;
     }
     // A stop request ends the wait only; the program goes on by itself.

@@ -17,7 +17,9 @@ CScriptEngine::CScriptEngine()
       m_pLogList(nullptr),
       m_nTextSize(0),
       m_pStarter(nullptr),
-      m_pFileGuard(nullptr) {}
+      m_pFileGuard(nullptr),
+      m_nErrorLines(0),
+      m_archiveLog(*this) {}
 
 CScriptEngine::~CScriptEngine() {
     for (char*& pszToken : m_apszTokens) FreeText(pszToken);
@@ -30,6 +32,23 @@ CScriptEngine::~CScriptEngine() {
 void CScriptEngine::Log(const char* pszText) {
     if (!pszText || !*pszText || m_nLogMode != 1 || !m_pLogList) return;
     m_pLogList->AddLine(pszText);
+}
+
+void CScriptEngine::LogError(const char* pszText) {
+    if (!pszText || !*pszText) return;
+    ++m_nErrorLines;
+    Log(pszText);
+}
+
+void CScriptEngine::LogErrorPair(const char* pszMessage, const char* pszName, const char* pszDetail) {
+    char szLine[kLineSize] = "";
+    AppendFormat(szLine, sizeof(szLine), "%s %s", pszMessage ? pszMessage : "", pszName ? pszName : "");
+    if (pszDetail) AppendFormat(szLine, sizeof(szLine), " (%s)", pszDetail);
+    LogError(szLine);
+}
+
+void CArchiveErrorLog::AddLine(const char* pszText) {
+    m_engine.LogError(pszText);
 }
 
 char* DupTextN(const char* pszText, size_t nLength) {

@@ -37,6 +37,18 @@ public:
 // The platform's shell (PlatShellStart, PlatGetExitCode, PlatCloseProcess).
 IProgramStarter& GetShellStarter();
 
+class CScriptEngine;
+// Where the archive objects' flagged lines go while a script command uses them: through the engine, which
+// counts them with its own error lines.
+class CArchiveErrorLog : public ILogList {
+public:
+    explicit CArchiveErrorLog(CScriptEngine& engine) : m_engine(engine) {}
+    void AddLine(const char* pszText) override;
+
+private:
+    CScriptEngine& m_engine;
+};
+
 class CScriptEngine {
 public:
     CScriptEngine();
@@ -58,6 +70,10 @@ public:
     bool Run();
     void ExecuteLine(char** ppszTokens, int32_t nTokens, const char* pszLine);
     void Log(const char* pszText);
+    // Log for a line that reports a failure: it is counted in m_nErrorLines.
+    void LogError(const char* pszText);
+    // The error line "%s %s" and, with pszDetail, "%s %s (%s)"; a line too long for the buffer is cut.
+    void LogErrorPair(const char* pszMessage, const char* pszName, const char* pszDetail = nullptr);
     void CmdIf(char** ppszTokens, int32_t nTokens, const char* pszLine);
     void CmdSet(char** ppszTokens, int32_t nTokens);
     void RunProgram(char** ppszTokens, int32_t nTokens, const char* pszLine);
@@ -78,7 +94,6 @@ public:
     bool GuardChange(const char* pszPath, bool bMayCreate);
     // The same before MD makes a folder.
     bool GuardMakeDir(const char* pszPath);
-    void LogKeepRefused(const char* pszPath);
 
     int32_t m_nTokens;
     char* m_apszTokens[MAX_TOKENS];
@@ -99,6 +114,10 @@ public:
     IProgramStarter* m_pStarter;
     // Told before a command changes a file; null keeps nothing. Not owned.
     IFileGuard* m_pFileGuard;
+    // Error lines of the current run (the engine's own and the archive objects' flagged ones); 0 at the start
+    // of every run.
+    int32_t m_nErrorLines;
+    CArchiveErrorLog m_archiveLog;
 
 private:
     void ReadMenuLine();

@@ -96,7 +96,9 @@ CMainDlg::~CMainDlg() {
 }
 
 void CMainDlg::ConnectControls(CSettings& settings) {
-    settings.m_pLogList = &m_lbLog;
+    m_logFile.SetNext(&m_lbLog);
+    m_logFile.SetFolder(settings.m_szAppDir);
+    settings.m_pLogList = &m_logFile;
     settings.m_pActivateButton = &m_btnActivate;
     settings.m_pCleanupButton = &m_btnCleanup;
     settings.m_pHomeLabel = &m_stHome;

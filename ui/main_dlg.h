@@ -4,6 +4,7 @@
 #pragma once
 #include "common/text.h"
 #include "core/activity.h"
+#include "core/log_file.h"
 #include "core/patcher.h"
 #include "core/settings.h"
 #include "ui/dialog.h"
@@ -28,6 +29,8 @@ public:
     CWindowButton m_btnCleanup;
     CWindowButton m_btnActivate;
     CWindowLogList m_lbLog;
+    // In front of m_lbLog: every line also goes to Kickora.log.
+    CLogFile m_logFile;
     HICON m_hIcon;
     CPatcher m_patcher;
     CSettings* m_pSettings;

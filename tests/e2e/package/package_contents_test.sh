@@ -43,7 +43,8 @@ Examples/Neutral/cleanup-a.bat
 Examples/Neutral/cleanup-h.bat
 Examples/Neutral/install-a.bat
 Examples/Neutral/install-h.bat
-README.txt"
+README.txt
+Warning.wav"
 [ -f "$src/LICENSE" ] && expected=$(printf '%s\nLICENSE.txt' "$expected" | sort)
 actual=$(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] || problem "files in the archive:
@@ -51,7 +52,8 @@ $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
 
 # What we ship is what the build made and the tests ran.
 for pair in ui/Kickora.exe:Kickora.exe pictor/Pictor.exe:Pictor.exe arcon/Arcon.exe:Arcon.exe ui/Ok.wav:Ok.wav \
-            ui/Kickora_en.chm:Kickora_en.chm ui/Kickora_de.chm:Kickora_de.chm ui/Kickora_sp.chm:Kickora_sp.chm; do
+            ui/Warning.wav:Warning.wav ui/Kickora_en.chm:Kickora_en.chm ui/Kickora_de.chm:Kickora_de.chm \
+            ui/Kickora_sp.chm:Kickora_sp.chm; do
   cmp -s "$build/${pair%%:*}" "$top/${pair##*:}" || problem "${pair##*:} differs from $build/${pair%%:*}"
 done
 

@@ -1,5 +1,6 @@
-// Checks "Ok.wav" as the build wrote it: a plain PCM wave file that every player (DirectMusic included) reads,
-// short, not silent, not clipped, and without a click at either end or where the second tone sets in.
+// Checks "Ok.wav" and "Warning.wav" as the build wrote them: plain PCM wave files that every player (DirectMusic
+// included) reads, short, not silent, not clipped, without a click at either end or where the second tone sets
+// in; Ok's two tones rise, Warning's fall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,11 +34,17 @@ bool TagAt(const std::vector<unsigned char>& b, size_t at, const char* pszTag) {
     return b.size() >= at + 4 && std::equal(pszTag, pszTag + 4, b.begin() + static_cast<long>(at));
 }
 
-class OkWav : public ::testing::Test {
+struct CSoundFile {
+    const char* pszPath;
+    double firstTone;  // Hz
+    double secondTone;
+};
+
+class OkWav : public ::testing::TestWithParam<CSoundFile> {
 protected:
     void SetUp() override {
-        m_bytes = ReadWholeFile(KICKORA_OK_WAV);
-        ASSERT_GE(m_bytes.size(), 44u) << "cannot read " << KICKORA_OK_WAV;
+        m_bytes = ReadWholeFile(GetParam().pszPath);
+        ASSERT_GE(m_bytes.size(), 44u) << "cannot read " << GetParam().pszPath;
         for (size_t at = 44; at + 1 < m_bytes.size(); at += 2)
             m_samples.push_back(static_cast<int16_t>(Le16(m_bytes, at)) / 32768.0);
     }
@@ -63,7 +70,7 @@ protected:
     std::vector<double> m_samples;
 };
 
-TEST_F(OkWav, IsOnePlainPcmChunkOfSixteenBitMonoAt22050Hz) {
+TEST_P(OkWav, IsOnePlainPcmChunkOfSixteenBitMonoAt22050Hz) {
     EXPECT_TRUE(TagAt(m_bytes, 0, "RIFF"));
     EXPECT_EQ(Le32(m_bytes, 4), m_bytes.size() - 8);
     EXPECT_TRUE(TagAt(m_bytes, 8, "WAVE"));
@@ -80,19 +87,19 @@ TEST_F(OkWav, IsOnePlainPcmChunkOfSixteenBitMonoAt22050Hz) {
     EXPECT_EQ(m_bytes.size() % 2, 0u);
 }
 
-TEST_F(OkWav, LastsBetweenAThirdAndTwoThirdsOfASecond) {
+TEST_P(OkWav, LastsBetweenAThirdAndTwoThirdsOfASecond) {
     const double seconds = static_cast<double>(m_samples.size()) / 22050.0;
     EXPECT_GE(seconds, 0.3);
     EXPECT_LE(seconds, 0.6);
 }
 
-TEST_F(OkWav, IsClearlyAudibleButNeverClipped) {
+TEST_P(OkWav, IsClearlyAudibleButNeverClipped) {
     const double peak = PeakBetween(0, m_samples.size());
     EXPECT_GT(peak, 0.25);
     EXPECT_LT(peak, 0.95);
 }
 
-TEST_F(OkWav, StartsAndEndsInSilenceSoNeitherEndClicks) {
+TEST_P(OkWav, StartsAndEndsInSilenceSoNeitherEndClicks) {
     ASSERT_GT(m_samples.size(), 2205u);
     EXPECT_LT(std::fabs(m_samples.front()), 0.002);
     EXPECT_LT(std::fabs(m_samples.back()), 0.002);
@@ -101,7 +108,7 @@ TEST_F(OkWav, StartsAndEndsInSilenceSoNeitherEndClicks) {
     EXPECT_LT(PeakBetween(m_samples.size() - 22, m_samples.size()), 0.05);
 }
 
-TEST_F(OkWav, NoSampleJumpsLikeAClick) {
+TEST_P(OkWav, NoSampleJumpsLikeAClick) {
     // The highest tone's overtones move a sample by well under half of full scale; a cut would jump further.
     double largestStep = 0;
     for (size_t i = 1; i < m_samples.size(); ++i)
@@ -109,13 +116,19 @@ TEST_F(OkWav, NoSampleJumpsLikeAClick) {
     EXPECT_LT(largestStep, 0.4);
 }
 
-TEST_F(OkWav, PlaysTwoTonesOneAfterTheOther) {
+TEST_P(OkWav, PlaysTwoTonesOneAfterTheOther) {
     // 0.02 to 0.11 s: the first tone alone; 0.2 to 0.29 s: the second one rings over the first's fading tail.
     const size_t nStretch = 1984;  // 0.09 s
-    const double lowEarly = LevelOf(783.99, 441, nStretch), highEarly = LevelOf(1046.5, 441, nStretch);
-    const double lowLate = LevelOf(783.99, 4410, nStretch), highLate = LevelOf(1046.5, 4410, nStretch);
-    EXPECT_GT(lowEarly, 4 * highEarly);
-    EXPECT_GT(highLate, 2 * lowLate);
+    const double first = GetParam().firstTone, second = GetParam().secondTone;
+    const double firstEarly = LevelOf(first, 441, nStretch), secondEarly = LevelOf(second, 441, nStretch);
+    const double firstLate = LevelOf(first, 4410, nStretch), secondLate = LevelOf(second, 4410, nStretch);
+    EXPECT_GT(firstEarly, 4 * secondEarly);
+    EXPECT_GT(secondLate, 2 * firstLate);
 }
+
+// G5 then C6: rising, "done". A5 then D5: falling, "look at the log".
+INSTANTIATE_TEST_SUITE_P(BothSounds, OkWav,
+                         ::testing::Values(CSoundFile{KICKORA_OK_WAV, 783.99, 1046.5},
+                                           CSoundFile{KICKORA_WARNING_WAV, 880.0, 587.33}));
 
 }  // namespace

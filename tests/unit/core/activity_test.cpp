@@ -10,8 +10,9 @@
 #include "lang/lang.h"
 #include "platform/priority.h"
 #include "platform/thread.h"
-#include "tests/unit/core/activity_fakes.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/switch_report_lines.h"
+#include "tests/unit/core/activity_fakes.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -211,7 +212,7 @@ TEST(Activity, ByHandSwitchRunsThePickedTeamsAndShowsHiddenConsolesAfter) {
     EXPECT_EQ(b.window.m_nConsolesShown, 0);
 
     b.system.RunNext();
-    EXPECT_EQ(b.w.Echoes(), (Lines{"Liga1 install", "Alpha install-h", "Beta install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(b.w.Echoes()), (Lines{"Liga1 install", "Alpha install-h", "Beta install-a"}));
     EXPECT_TRUE(b.system.m_priorityCalls.empty()) << "a by-hand switch leaves the game's priority alone";
     EXPECT_EQ(b.window.Pending(), std::vector<int>{kThreadHandSwitch});
     EXPECT_EQ(b.window.m_nConsolesShown, 0) << "consoles are shown by the window, after the end message";
@@ -233,7 +234,7 @@ TEST(Activity, CancelStopsTheRunningScriptAndTheSwitchGoesOn) {
     b.system.RunNext();
     b.w.m_log.m_onLine = nullptr;
     EXPECT_EQ(b.window.m_nDialogs, 1) << "Cancel opens no dialog";
-    EXPECT_EQ(b.w.Echoes(), (Lines{"Liga1 install", "Alpha one", "Beta install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(b.w.Echoes()), (Lines{"Liga1 install", "Alpha one", "Beta install-a"}));
     EXPECT_STREQ(b.w.m_settings.m_szAway, "Beta");
     b.window.Pump(b.activity);
     EXPECT_FALSE(b.activity.m_bHandSwitching);
@@ -246,7 +247,7 @@ TEST(Activity, CleanupRemovesEveryPatchInTheCallersThread) {
     b.w.AddDivision("Liga1");
     b.w.SetInstalled("Alpha", "Beta", "Liga1");
     b.activity.OnCleanup();
-    EXPECT_EQ(b.w.Echoes(), (Lines{"Beta cleanup-a", "Alpha cleanup-h", "Liga1 cleanup"}));
+    EXPECT_EQ(WithoutSwitchReport(b.w.Echoes()), (Lines{"Beta cleanup-a", "Alpha cleanup-h", "Liga1 cleanup"}));
     const CInstalledNames names = b.w.m_settings.GetInstalledNames();
     EXPECT_STREQ(names.m_szHome, "");
     EXPECT_STREQ(names.m_szAway, "");
@@ -290,7 +291,7 @@ TEST(Activity, SettingsChangedDuringASwitchCountFromItsNextScript) {
     b.system.RunNext();
     b.w.m_log.m_onLine = nullptr;
     const std::string refused = std::string(Lang().m_pszErrorStartInterpreter) + " " + shell;
-    EXPECT_EQ(b.w.Echoes(), (Lines{"Liga1 install", refused, refused}));
+    EXPECT_EQ(WithoutSwitchReport(b.w.Echoes()), (Lines{"Liga1 install", refused, refused}));
 }
 
 // Pointers of the settings record to the window's controls, null or not, in one line.

@@ -12,6 +12,7 @@
 #include "lang/lang.h"
 #include "platform/process.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -77,8 +78,8 @@ TEST_F(ExternalInterpreterTest, StopEndsTheWaitAndTheRestOfTheSwitchStartsNothin
 
     // Returned while the interpreter still runs (no "exit" yet), and started no second one.
     EXPECT_EQ(Record(), (Lines{"cwd " + FsPath(Folder("Alpha")), "arg /C", "arg install-h.bat"}));
-    EXPECT_EQ(w.m_log.m_lines, (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat",
-                                      "Stopped: remaining scripts skipped"}));
+    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines),
+              (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat", "Stopped: remaining scripts skipped"}));
     // The switch still records what it was asked to install.
     EXPECT_STREQ(w.m_settings.m_szAway, "Beta");
     // The stopped interpreter goes on by itself and ends; let it, before its folder is removed.
@@ -117,7 +118,7 @@ TEST_F(ExternalInterpreterTest, AMissingInterpreterGivesWayToTheSystemsOnceRepor
 
     EXPECT_EQ(Record(), (Lines{"cwd " + FsPath(Folder("Alpha")), "arg /C", "arg install-h.bat", "exit 0",
                                "cwd " + FsPath(Folder("Beta")), "arg /C", "arg install-a.bat", "exit 0"}));
-    EXPECT_EQ(w.m_log.m_lines, (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat",
+    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines), (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat",
                                       "Command interpreter not found: " + missing + ", using " + system,
                                       "Executing: " + Folder("Beta") + "\\install-a.bat"}));
     EXPECT_EQ(std::string(w.m_settings.m_szShell), missing);

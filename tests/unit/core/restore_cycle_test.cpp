@@ -17,6 +17,7 @@
 #include "tests/fixtures/fsh_writer.h"
 #include "tests/support/patch_world.h"
 #include "tests/support/script_scenario.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -97,7 +98,8 @@ TEST_F(RestoreCycle, ThreeSwitchesThenRestoreGiveTheGameFolderAsBefore) {
     w.m_patcher.Switch("Beta", "Gamma", "", true);
     w.m_patcher.Switch("Gamma", "Alpha", "", true);
     ASSERT_NE(HashEveryFile(w.m_game), before);
-    for (const std::string& line : w.m_log.m_lines) EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+    for (const std::string& line : WithoutSwitchReport(w.m_log.m_lines))
+        EXPECT_EQ(line.find("rror"), std::string::npos) << line;
     // Kept: the two archives and the kits file. Created and still there: Gamma's home file (its cleanup never
     // ran, Gamma is installed) and the kits set aside by Alpha; Alpha's and Beta's home files went with their
     // cleanups.

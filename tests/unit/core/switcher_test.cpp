@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "lang/lang.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -100,7 +101,7 @@ TEST_F(SwitcherTest, RunsTheScriptsOfWhatChangedInOrder) {
 
         w.m_patcher.Switch(c.aszNew[0], c.aszNew[1], c.aszNew[2], true);
 
-        EXPECT_EQ(w.Echoes(), c.echoes);
+        EXPECT_EQ(WithoutSwitchReport(w.Echoes()), c.echoes);
         EXPECT_STREQ(w.m_settings.m_szHome, c.aszAfter[0]);
         EXPECT_STREQ(w.m_settings.m_szAway, c.aszAfter[1]);
         EXPECT_STREQ(w.m_settings.m_szDivision, c.aszAfter[2]);
@@ -118,7 +119,7 @@ TEST_F(SwitcherTest, ATeamOfDotsAndBlanksFallsBackToNeutral) {
     w.SetInstalled("Alpha", "Beta", "Liga1");
     w.m_log.m_lines.clear();
     w.m_patcher.Switch(". ", "Beta", "Liga1", true);
-    EXPECT_EQ(w.Echoes(), (Lines{"Alpha cleanup-h", "Neutral install-h"}));
+    EXPECT_EQ(WithoutSwitchReport(w.Echoes()), (Lines{"Alpha cleanup-h", "Neutral install-h"}));
     EXPECT_STREQ(w.m_settings.m_szHome, "Neutral");
 }
 
@@ -126,8 +127,9 @@ TEST_F(SwitcherTest, MissingScriptIsReportedAndTheSwitchGoesOn) {
     w.AddTeam("Sparse", {"install-a"});
     w.m_patcher.Switch("Sparse", "Sparse", "", true);
     const std::string folder = w.m_prog + "\\Teams\\Sparse";
-    EXPECT_EQ(w.m_log.m_lines, (Lines{"Error while opening  " + folder + "\\install-h.bat",
-                                      "Executing: " + folder + "\\install-a.bat", "Sparse install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines),
+              (Lines{"Error while opening  " + folder + "\\install-h.bat", "Executing: " + folder + "\\install-a.bat",
+                     "Sparse install-a"}));
     EXPECT_STREQ(w.m_settings.m_szHome, "Sparse");
     EXPECT_STREQ(w.m_settings.m_szAway, "Sparse");
 }
@@ -179,7 +181,8 @@ TEST_F(SwitcherTest, NamesChosenByHandAreCutAt19Characters) {
     EXPECT_STREQ(w.m_settings.m_szAway, "ABCDEFGHIJKLMNOPQRS");
     // No folder "_ABC...": the Neutral division.
     EXPECT_STREQ(w.m_settings.m_szDivision, "Neutral");
-    EXPECT_EQ(w.Echoes(), (Lines{"Neutral install", "ABCDEFGHIJKLMNOPQRS install-h", "ABCDEFGHIJKLMNOPQRS install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(w.Echoes()),
+              (Lines{"Neutral install", "ABCDEFGHIJKLMNOPQRS install-h", "ABCDEFGHIJKLMNOPQRS install-a"}));
 }
 
 TEST_F(SwitcherTest, ReadsTheTeamsOfTheNewestSaveSlot) {
@@ -194,8 +197,8 @@ TEST_F(SwitcherTest, ReadsTheTeamsOfTheNewestSaveSlot) {
     w.m_patcher.Switch(nullptr, nullptr, nullptr, false);
 
     ASSERT_FALSE(w.m_log.m_lines.empty());
-    EXPECT_EQ(w.m_log.m_lines[0], "Last savegame: Slot 5");
-    EXPECT_EQ(w.Echoes(), (Lines{"Liga2 install", "Gamma install-h", "Delta install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines)[0], "Last savegame: Slot 5");
+    EXPECT_EQ(WithoutSwitchReport(w.Echoes()), (Lines{"Liga2 install", "Gamma install-h", "Delta install-a"}));
     EXPECT_STREQ(w.m_settings.m_szAway, "Delta");
 }
 
@@ -205,7 +208,10 @@ TEST_F(SwitcherTest, SwitchFromSaveGameEndsEarlyWithoutSavesOrUserFile) {
 
     w.AddSaveGame(2, 10);
     w.m_patcher.Switch(nullptr, nullptr, nullptr, false);
-    EXPECT_EQ(w.m_log.m_lines, Lines{"Last savegame: Slot 3"});
+    // The user file that cannot be read is an error of the switch, which then ends.
+    EXPECT_EQ(
+        WithoutSwitchReport(w.m_log.m_lines),
+        (Lines{"Last savegame: Slot 3", "Error: Can't read the game's user file: " + w.m_game + "\\user\\Fifa01"}));
     EXPECT_EQ(w.m_sound.m_nBeeps + static_cast<int>(w.m_sound.m_waves.size()), 0);
 }
 
@@ -252,7 +258,8 @@ TEST_F(SwitcherTest, ASwitchAskedForWhileOneRunsIsRefusedWithoutWaiting) {
 
     ASSERT_GE(w.m_log.m_lines.size(), 2u);
     EXPECT_EQ(w.m_log.m_lines[1], Lang().m_pszSwitchRunning);
-    EXPECT_EQ(w.Echoes(), (Lines{Lang().m_pszSwitchRunning, "Liga1 install", "Alpha install-h", "Beta install-a"}));
+    EXPECT_EQ(WithoutSwitchReport(w.Echoes()),
+              (Lines{Lang().m_pszSwitchRunning, "Liga1 install", "Alpha install-h", "Beta install-a"}));
     EXPECT_STREQ(w.m_settings.m_szHome, "Alpha");
 
     // Once it has ended, the next switch runs.

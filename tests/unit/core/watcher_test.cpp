@@ -10,8 +10,9 @@
 #include "core/activity.h"
 #include "lang/lang.h"
 #include "platform/priority.h"
-#include "tests/unit/core/activity_fakes.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/switch_report_lines.h"
+#include "tests/unit/core/activity_fakes.h"
 
 namespace {
 using Lines = std::vector<std::string>;
@@ -144,7 +145,7 @@ TEST_F(WatcherSwitchTest, ASaveIsSwitchedAtTheNextPollWithTheGameIdle) {
                             "Executing: " + b.w.m_prog + "\\Teams\\Beta\\install-a.bat",
                             "Beta install-a",
                             "[priority 32]"};
-    EXPECT_EQ(b.w.m_log.m_lines, expected);
+    EXPECT_EQ(WithoutSwitchReport(b.w.m_log.m_lines), expected);
     // Saved during the first sleep, switched right after it: within one poll.
     ASSERT_EQ(b.system.m_priorityCalls.size(), 2u);
     EXPECT_EQ(b.system.m_priorityCalls[0].nAtMs, kActivityPollMs);
@@ -157,8 +158,11 @@ TEST_F(WatcherSwitchTest, AUserFileThatAppearsAfterActivationIsASave) {
         if (nSleeps == 2) GameSaves(5);
     });
     EXPECT_EQ(b.SwitchPolls(), std::vector<int>{2});
-    EXPECT_EQ(b.w.Echoes(), (Lines{"\xDC" "berwache Datei: " + b.userFile, "[priority 64]", "Liga1 install",
-                                   "Alpha one", "Alpha two", "Beta install-a", "[priority 32]"}));
+    EXPECT_EQ(WithoutSwitchReport(b.w.Echoes()),
+              (Lines{"\xDC"
+                     "berwache Datei: " +
+                         b.userFile,
+                     "[priority 64]", "Liga1 install", "Alpha one", "Alpha two", "Beta install-a", "[priority 32]"}));
     EXPECT_STREQ(b.w.m_settings.GetInstalledNames().m_szAway, "Beta");
 }
 
@@ -178,9 +182,11 @@ TEST_F(WatcherSwitchTest, CleanupAndAByHandSwitchDuringTheWatchersSwitchAreRefus
     b.w.m_log.m_onLine = nullptr;
 
     const std::string refused = Lang().m_pszSwitchRunning;
-    EXPECT_EQ(b.w.Echoes(), (Lines{"\xDC" "berwache Datei: " + b.userFile, "[priority 64]", "Liga1 install",
-                                   "Alpha one", refused, refused, "Alpha two", "Beta install-a",
-                                   "[priority 32]"}));
+    EXPECT_EQ(WithoutSwitchReport(b.w.Echoes()), (Lines{"\xDC"
+                                                        "berwache Datei: " +
+                                                            b.userFile,
+                                                        "[priority 64]", "Liga1 install", "Alpha one", refused, refused,
+                                                        "Alpha two", "Beta install-a", "[priority 32]"}));
     EXPECT_STREQ(b.w.m_settings.GetInstalledNames().m_szHome, "Alpha");
     EXPECT_EQ(b.window.Pending(), (std::vector<int>{kThreadHandSwitch, kThreadWatch}));
 }
@@ -205,8 +211,11 @@ TEST_F(WatcherSwitchTest, ACloseDuringTheWatchersSwitchWaitsForItsEnd) {
     b.system.Run(0);
     b.w.m_log.m_onLine = nullptr;
 
-    EXPECT_EQ(b.w.Echoes(), (Lines{"\xDC" "berwache Datei: " + b.userFile, "[priority 64]", "Liga1 install",
-                                   "Alpha one", "Alpha two", "Beta install-a", "[priority 32]"}));
+    EXPECT_EQ(WithoutSwitchReport(b.w.Echoes()),
+              (Lines{"\xDC"
+                     "berwache Datei: " +
+                         b.userFile,
+                     "[priority 64]", "Liga1 install", "Alpha one", "Alpha two", "Beta install-a", "[priority 32]"}));
     EXPECT_EQ(b.window.m_nEnded, 0);
     EXPECT_EQ(b.window.Pump(b.activity), std::vector<int>{kThreadWatch});
     EXPECT_EQ(b.window.m_nEnded, 1);
@@ -222,8 +231,11 @@ TEST_F(WatcherSwitchTest, DeactivatingDuringTheSwitchStopsTheRunningScriptOnly) 
         if (nSleeps == 1) GameSaves(2000);
     });
     b.w.m_log.m_onLine = nullptr;
-    EXPECT_EQ(b.w.Echoes(), (Lines{"\xDC" "berwache Datei: " + b.userFile, "[priority 64]", "Liga1 install",
-                                   "Alpha one", "Beta install-a", "[priority 32]"}));
+    EXPECT_EQ(WithoutSwitchReport(b.w.Echoes()),
+              (Lines{"\xDC"
+                     "berwache Datei: " +
+                         b.userFile,
+                     "[priority 64]", "Liga1 install", "Alpha one", "Beta install-a", "[priority 32]"}));
     // The watcher stopped at its next look at the request, not after the test's last poll.
     EXPECT_EQ(b.system.m_nSleeps, 2);
     EXPECT_EQ(b.w.m_activateButton.m_enables, std::vector<bool>{false});

@@ -31,7 +31,9 @@ const CTextCase kTextCases[] = {
     {kLangEnglish, &CLanguageTable::m_pszErrorCopying, "copy typo", "Error coping"},
     {kLangSpanish, &CLanguageTable::m_pszErrorRenaming, "rename typo", "Error renonmbrando"},
     {kLangEnglish, &CLanguageTable::m_pszErrorOpening, "trailing blank", "Error while opening "},
-    {kLangGerman, &CLanguageTable::m_pszErrorOpening, "umlaut and trailing blank", "Fehler beim \xD6" "ffnen von: "},
+    {kLangGerman, &CLanguageTable::m_pszErrorOpening, "umlaut and trailing blank",
+     "Fehler beim \xD6"
+     "ffnen von: "},
     {kLangSpanish, &CLanguageTable::m_pszErrorMakeDir, "trailing blank", "Error: No puedo crear directorio: "},
     {kLangGerman, &CLanguageTable::m_pszCleanup, "umlaut after accelerator", "Auf&r\xE4umen"},
     {kLangSpanish, &CLanguageTable::m_pszKeyWarning, "inverted mark", "\xA1Precauci\xF3n!"},
@@ -47,6 +49,20 @@ const CTextCase kTextCases[] = {
     {kLangGerman, &CLanguageTable::m_pszFileFilter, "filter", "Ausf\xFChrbare Dateien|*.exe;*.com;|Alle Dateien|*.*||"},
     {kLangSpanish, &CLanguageTable::m_pszFileFilter, "filter", "Executable files|*.exe;*.com;|All files|*.*||"},
     {kLangSpanish, &CLanguageTable::m_pszHelpFile, "help file", "Kickora_sp.chm"},
+    {kLangEnglish, &CLanguageTable::m_pszErrorArchiveMissing, "archive missing", "Error: Archive not found:"},
+    {kLangGerman, &CLanguageTable::m_pszErrorArchiveUnreadable, "no archive",
+     "Fehler: Kein Archiv dieser Art (oder gepackt):"},
+    {kLangSpanish, &CLanguageTable::m_pszErrorArchiveUnreadable, "no archive, accent",
+     "Error: No es un archivo de su tipo (o est\xE1 comprimido):"},
+    {kLangGerman, &CLanguageTable::m_pszErrorNoFileMatches, "no file, umlaut", "Fehler: Keine Datei gefunden f\xFCr"},
+    {kLangSpanish, &CLanguageTable::m_pszErrorNoFileMatches, "no file, accent",
+     "Error: Ning\xFAn archivo encontrado para"},
+    {kLangGerman, &CLanguageTable::m_pszErrorLogFile, "log file",
+     "Fehler: Kann die Logdatei nicht schreiben, es geht ohne sie weiter:"},
+    {kLangSpanish, &CLanguageTable::m_pszErrorLogFile, "log file, accent",
+     "Error: No puedo escribir el archivo de registro, sigo sin \xE9l:"},
+    {kLangSpanish, &CLanguageTable::m_pszNoCleanupScript, "no cleanup, accents",
+     "Atenci\xF3n: este parche no se podr\xE1 quitar, falta:"},
 };
 
 TEST(Lang, TextsAreExactBytes) {

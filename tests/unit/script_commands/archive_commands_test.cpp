@@ -144,15 +144,11 @@ TEST_F(ArchiveCommands, PictorLinesThatLogOrDoNothing) {
         {"Pictor /x dst.fsh b\r\n", {unknown}},
         {"Pictor\r\n", {unknown}},
         {"Pictor /e\r\n", {unknown}},
-        // Old order whose destination cannot be opened falls through to the switch test.
-        {"Pictor cd34 src.fsh ab12 missing.fsh\r\n", {unknown}},
-        // A known switch with too few words, or an archive that cannot be opened, is silent.
+        // Old order whose destination cannot be opened says so and falls through to the switch test.
+        {"Pictor cd34 src.fsh ab12 missing.fsh\r\n", {"Error: Archive not found: missing.fsh", unknown}},
+        // A known switch with too few words is silent.
         {"Pictor /e dst.fsh\r\n", {}},
         {"Pictor /c dst.fsh ab12 src.fsh\r\n", {}},
-        {"Pictor /i missing.fsh ab12 x\r\n", {}},
-        {"Pictor /c dst.fsh ab12 missing.fsh cd34\r\n", {}},
-        // Not an archive: opening fails without a flagged line.
-        {"Pictor /i src.bat ab12 x\r\n", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszScript);
@@ -218,7 +214,6 @@ TEST_F(ArchiveCommands, ArconLinesThatLogOrDoNothing) {
         {"Arcon\r\n", {"Arcon Error: Unknown syntax"}},
         {"Arcon /e data.big\r\n", {}},
         {"Arcon /is data.big new.dat\r\n", {}},
-        {"Arcon /i missing.big new.dat\r\n", {}},
         // Errors of the archive itself are flagged and shown.
         {"Arcon /e data.big sub\\x.dat\r\n", {"Exporting sub\\x.dat... (4 Bytes)Can't open BIG file"}},
     };

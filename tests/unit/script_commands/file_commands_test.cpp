@@ -54,6 +54,15 @@ TEST_F(FileCommands, CopyJoinsSkipsSwitchesAndReportsMissingSources) {
     });
 }
 
+// A destination name that the system refuses is found out when the destination is made, before a later source is
+// tried, not at the final replace.
+TEST_F(FileCommands, ADestinationNameTheSystemRefusesEndsTheCommandAtOnce) {
+    const std::string refused(300, 'n');
+    ScriptScenario scenario{
+        "refused name", "COPY a +gone " + refused + "\r\n", {{"a", "1"}}, {"Error coping a"}, {{"a", "1"}}, {refused}};
+    EXPECT_TRUE(RunScenario(scenario));
+}
+
 // A destination that is also one of the sources is read before it is replaced.
 TEST_F(FileCommands, CopyOntoOneOfItsSourcesKeepsTheSource) {
     RunAll({

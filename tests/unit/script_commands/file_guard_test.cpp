@@ -131,12 +131,12 @@ const ExportCase kExportCases[] = {
      {"Error: Can't keep the original of b.dat", "Exporting b.dat... (8 Bytes)Original not kept",
       "Error: Can't keep the original of a.dat", "Exporting a.dat... (8 Bytes)Original not kept"}},
     // What is not written is not asked about: an archive that is missing, no match, the archive itself.
-    {"Pictor /e missing.fsh ab12 out.bin", {}, {}},
+    {"Pictor /e missing.fsh ab12 out.bin", {}, {"Error: Archive not found: missing.fsh"}},
     {"Pictor /e faces.fsh zz99 out.bin", {}, {}},
     {"Pictor /e faces.fsh ab12 faces.fsh",
      {},
      {"Exporting faces.fsh... (16 Bytes)Can't export into the archive itself"}},
-    {"Arcon /e missing.big a.dat", {}, {}},
+    {"Arcon /e missing.big a.dat", {}, {"Error: Archive not found: missing.big"}},
 };
 
 class FileGuard : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "platform/files.h"
 #include "tests/support/patch_world.h"
+#include "tests/support/switch_report_lines.h"
 
 namespace {
 // A team folder on the root of C:, removed again with everything the test left there.
@@ -47,8 +48,9 @@ TEST(DriveRootTest, SettingsFileAndCurrentFolderAreTheRootsAfterASwitch) {
 
     w.m_patcher.Switch(team.m_name.c_str(), "", "", true);
 
-    EXPECT_EQ(w.m_log.m_lines, (std::vector<std::string>{"Executing: " + team.Folder() + "\\install-h.bat",
-                                                         team.m_name + " install-h"}));
+    EXPECT_EQ(
+        WithoutSwitchReport(w.m_log.m_lines),
+        (std::vector<std::string>{"Executing: " + team.Folder() + "\\install-h.bat", team.m_name + " install-h"}));
     EXPECT_TRUE(FileExistsAt("C:\\Kickora.cfg"));
     EXPECT_FALSE(FileExistsAt(team.Folder() + "\\Kickora.cfg"));
     char szCurrent[kMaxPath] = {};

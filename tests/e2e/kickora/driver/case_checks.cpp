@@ -1,6 +1,9 @@
 // case_checks.cpp: the checks and steps that the cases of several areas share.
 #include "tests/e2e/kickora/driver/case_checks.h"
 
+#include <cctype>
+#include <cstring>
+
 std::string Folder(CCase& c, const std::string& team) { return c.app + "\\Teams\\" + team; }
 std::string Executing(const std::string& folder, const char* pszScript) {
     return std::string("Executing: ") + folder + "\\" + pszScript;
@@ -184,4 +187,62 @@ void CheckKeyTexts(CCase& c, HWND hDlg, const CUiTexts& t, const std::string& la
 void MoveAside(CCase& c) {
     SetWindowPos(c.hMain, nullptr, 560, 380, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Sleep(100);
+}
+
+namespace {
+bool StartsWithTimeOfDay(const std::string& line) {
+    const char* pszPattern = "00:00:00 ";
+    if (line.size() <= std::strlen(pszPattern)) return false;
+    for (size_t i = 0; pszPattern[i]; ++i)
+        if (pszPattern[i] == '0' ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != pszPattern[i])
+            return false;
+    return true;
+}
+}  // namespace
+
+std::vector<std::string> WithoutTimeOfDay(std::vector<std::string> lines) {
+    for (std::string& line : lines)
+        if (StartsWithTimeOfDay(line)) line = "<time> " + line.substr(9);
+    return lines;
+}
+
+std::vector<std::string> SwitchLines(const std::vector<std::string>& lines) {
+    size_t nHeading = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (StartsWithTimeOfDay(lines[i])) nHeading = i;
+    std::vector<std::string> out;
+    for (size_t i = nHeading; i < lines.size(); ++i) {
+        out.push_back(lines[i]);
+        if (lines[i].compare(0, std::strlen(kSwitchEndPrefix), kSwitchEndPrefix) == 0) break;
+    }
+    return out;
+}
+
+void CheckLogFileHolds(CCase& c, const std::vector<std::string>& lines, const std::string& what) {
+    Bytes bytes;
+    if (!c.Check(ReadBytes(Join(c.app, "Kickora.log"), bytes), "Kickora.log exists after " + what)) return;
+    // The file holds the window's texts in the ANSI code page; the driver compares in UTF-8.
+    const std::string raw(bytes.begin(), bytes.end());
+    std::wstring wide(raw.size(), L'\0');
+    wide.resize(static_cast<size_t>(MultiByteToWideChar(1252, 0, raw.data(), static_cast<int>(raw.size()), &wide[0],
+                                                        static_cast<int>(wide.size()))));
+    const std::string text = Utf8(wide);
+    std::vector<std::string> fileLines;
+    size_t nStart = 0;
+    for (size_t nEnd; (nEnd = text.find("\r\n", nStart)) != std::string::npos; nStart = nEnd + 2)
+        fileLines.push_back(text.substr(nStart, nEnd - nStart));
+    c.Check(nStart == text.size(), "every line of Kickora.log ends in CR LF");
+    // Each line in the order of the window, behind "yyyy-mm-dd hh:mm:ss ".
+    size_t nAt = 0;
+    for (const std::string& line : lines) {
+        bool bFound = false;
+        for (; nAt < fileLines.size() && !bFound; ++nAt) {
+            const std::string& fileLine = fileLines[nAt];
+            bFound = fileLine.size() == 20 + line.size() && fileLine.compare(20, std::string::npos, line) == 0 &&
+                     fileLine[4] == '-' && fileLine[7] == '-' && fileLine[10] == ' ' &&
+                     StartsWithTimeOfDay(fileLine.substr(11));
+        }
+        if (!c.Check(bFound, "Kickora.log holds, with its date and time, the line of " + what + ": " + Shown(line)))
+            return;
+    }
 }

@@ -28,6 +28,15 @@ std::string Listed(const std::vector<std::string>& lines);
 // The log lines that a script's ECHO wrote, in order (the "Executing:" lines left out).
 std::vector<std::string> EchoLines(const std::vector<std::string>& lines);
 
+// What a switch tells about itself: its heading begins with the time of day, its last line with this.
+constexpr const char* kSwitchEndPrefix = "Switch done, scripts run: ";
+// The lines with a heading's time of day replaced by "<time>".
+std::vector<std::string> WithoutTimeOfDay(std::vector<std::string> lines);
+// The lines of the last switch in the log, from its heading to its end line.
+std::vector<std::string> SwitchLines(const std::vector<std::string>& lines);
+// Kickora.log in the program folder holds these lines in this order, each behind a date and time.
+void CheckLogFileHolds(CCase& c, const std::vector<std::string>& lines, const std::string& what);
+
 void CheckLines(CCase& c, const std::vector<std::string>& actual, const std::vector<std::string>& expected,
                 const std::string& what);
 void CheckText(CCase& c, const std::string& actual, const std::string& expected, const std::string& what);

@@ -59,6 +59,8 @@ const std::vector<CCaseEntry>& Cases() {
          CancelHandSwitch},
         {"cleanup", Sharing::kShared, Installed("Arsenal", "Chelsea", "Premier"), Cleanup},
         {"restore_originals", Sharing::kGame, Setup(), RestoreOriginals},
+        {"switch_with_error", Sharing::kGame, Setup(), SwitchWithError},
+        {"switch_lines_in_languages", Sharing::kAlone, Setup(), SwitchLinesInLanguages},
         {"settings_dialog", Sharing::kShared, Setup(), SettingsDialog},
         {"settings_hidden", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.nShowMode = 3; }), SettingsHidden},
         {"settings_cancel", Sharing::kShared,

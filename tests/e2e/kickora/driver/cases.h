@@ -23,6 +23,10 @@ void CancelHandSwitch(CCase& c);
 void Cleanup(CCase& c);
 void RestoreOriginals(CCase& c);
 
+// What a switch tells: error lines, Kickora.log, the sound (cases_reports.cpp).
+void SwitchWithError(CCase& c);
+void SwitchLinesInLanguages(CCase& c);
+
 // Dialogs (cases_dialogs.cpp).
 void SettingsDialog(CCase& c);
 void SettingsHidden(CCase& c);

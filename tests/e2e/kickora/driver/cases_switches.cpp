@@ -56,11 +56,15 @@ void WatchSwitch(CCase& c) {
             "the save is seen within about a second (" + std::to_string(GetTickCount() - nSaved) + " ms)");
     c.Check(WaitLogLine(c, "install-a Chelsea", 5000), "the switch ends with Chelsea's away install");
     WaitFor([&] { return ItemText(c.hMain, kAwayLabel) == "Chelsea"; }, 2000);
+    WaitLogLine(c, kSwitchEndPrefix, 2000, true);
     CheckLines(c, LinesAfter(LogLines(c), slotLine),
-               {Executing(c.app + "\\_Premier", "install.bat"), "install Premier",
+               {"Names in the save game: Home: \"Arsenal\", Away: \"Chelsea\", Division: \"Premier\"",
+                Executing(c.app + "\\_Premier", "install.bat"), "install Premier",
                 Executing(Folder(c, "Arsenal"), "install-h.bat"), "install-h Arsenal", "install-h Arsenal done",
-                Executing(Folder(c, "Chelsea"), "install-a.bat"), "install-a Chelsea"},
+                Executing(Folder(c, "Chelsea"), "install-a.bat"), "install-a Chelsea",
+                "Switch done, scripts run: 3, errors: 0"},
                "the switch's lines");
+    CheckLogFileHolds(c, SwitchLines(LogLines(c)), "the switch");
     CheckLabels(c, "Arsenal", "Chelsea", "Premier");
     CheckText(c, ArchivePicture(c, "hm01"), "Arsenal-home----", "home picture in the archive");
     CheckText(c, ArchivePicture(c, "aw01"), "Chelsea-away----", "away picture in the archive");
@@ -273,11 +277,13 @@ void Cleanup(CCase& c) {
     if (!StartKickora(c)) return;
     PostCommand(c.hMain, kCleanup);
     c.Check(WaitFor([&] { return !ItemEnabled(c.hMain, kCleanup); }, 3000), "Cleanup disables its button");
-    CheckLines(c, LinesAfter(LogLines(c), GameLine(c, kEnglish)),
-               {Executing(Folder(c, "Chelsea"), "cleanup-a.bat"), "cleanup-a Chelsea",
-                Executing(Folder(c, "Arsenal"), "cleanup-h.bat"), "cleanup-h Arsenal",
-                Executing(c.app + "\\_Premier", "cleanup.bat"), "cleanup Premier"},
-               "Cleanup's lines");
+    WaitLogLine(c, kSwitchEndPrefix, 2000, true);
+    CheckLines(
+        c, WithoutTimeOfDay(LinesAfter(LogLines(c), GameLine(c, kEnglish))),
+        {"<time> Patch switch: Cleanup", Executing(Folder(c, "Chelsea"), "cleanup-a.bat"), "cleanup-a Chelsea",
+         Executing(Folder(c, "Arsenal"), "cleanup-h.bat"), "cleanup-h Arsenal",
+         Executing(c.app + "\\_Premier", "cleanup.bat"), "cleanup Premier", "Switch done, scripts run: 3, errors: 0"},
+        "Cleanup's lines");
     CheckLabels(c, "", "", "");
     CConfig saved = c.pEntry->setup.config;
     saved.home = saved.away = saved.division = "";
