@@ -45,9 +45,12 @@ for shot in switch-1 switch-2 game; do
   [ -s "$demo/shots/demo-$shot.png" ] || problem "no screenshot demo-$shot.png"
 done
 [ "$(grep -c '^  | Last savegame: Slot' "$out")" = 3 ] || problem "the log does not show the start and two saves"
-errors=$(tr -d '\r' <"$out" | grep -i '^  | .*\(error\|not found\|missing\)' || true)
+# No error or warning line, nothing missing, and each switch counts no error itself.
+errors=$(tr -d '\r' <"$out" | grep '^  | ' | grep -v '^  | Switch done, ' |
+         grep -i '\(error\|warning\|not found\|missing\)' || true)
 [ -z "$errors" ] || problem "the switches logged errors:
 $errors"
+tr -d '\r' <"$out" | grep '^  | Switch done, ' | grep -v -q ', errors: 0$' && problem "a switch counted errors"
 if [ "${5:-}" = examples ]; then
   for line in "Example Team: home kit installed" "Example Team: taking the home kit back out" \
               "Neutral: no away patch for this team"; do
