@@ -3,13 +3,24 @@
 #include <climits>
 
 #include "common/byte_reader.h"
+#include "common/copy_phase.h"
 #include "platform/files.h"
 
-char* CCopyBlock::Data() {
-    // Not value-initialised: every byte written is first read.
-    if (!m_pData) m_pData.reset(new char[kStreamCopyBlock]);
-    return m_pData.get();
+char* CCopyBlock::DataFor(int64_t nOffset) {
+    // Not value-initialised: every byte written is first read. Room for the largest phase gap besides the block.
+    if (!m_pData) m_pData.reset(new char[kStreamCopyBlock + kCopyPhase]);
+    return m_pData.get() + CopyPhaseGap(reinterpret_cast<uintptr_t>(m_pData.get()), nOffset);
 }
+
+void CCopyBlock::SourceReadUpTo(FILE* pIn, int64_t nPos) {
+    m_pSource = pIn;
+    m_nSourcePos = nPos;
+}
+
+namespace {
+// The largest gap read past: a seek would read the C library's buffer (4 KiB) again anyway.
+constexpr int64_t kReadPastGap = 4096;
+}  // namespace
 
 bool SeekStream(FILE* pFile, int64_t nPos) {
     return pFile && nPos >= 0 && nPos <= LONG_MAX && std::fseek(pFile, static_cast<long>(nPos), SEEK_SET) == 0;
@@ -24,14 +35,22 @@ bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCo
         const int64_t nCopied = PlatCopyFileRange(pOut, pIn, nStart, nLength);
         if (nCopied >= 0) return nCopied == nLength;
     }
-    if (!SeekStream(pIn, nStart)) return false;
-    while (nLength > 0) {
-        const size_t len = nLength < static_cast<int64_t>(block.Size()) ? static_cast<size_t>(nLength) : block.Size();
-        const size_t got = std::fread(block.Data(), 1, len, pIn);
-        if (got > 0) (void)std::fwrite(block.Data(), 1, got, pOut);
+    // The block's size is a whole number of phases, so every read of the range lands in phase.
+    char* pData = block.DataFor(nStart);
+    // A gap of padding is read past rather than sought over: a seek costs the C library's buffer.
+    const int64_t nGap = block.SourceBehindBy(pIn, nStart);
+    const size_t nSkip = nGap >= 0 && nGap <= kReadPastGap ? static_cast<size_t>(nGap) : 0;
+    const bool bReadOn = nGap >= 0 && nGap <= kReadPastGap && std::fread(pData, 1, nSkip, pIn) == nSkip;
+    block.ForgetSource();
+    if (!bReadOn && !SeekStream(pIn, nStart)) return false;
+    for (int64_t nLeft = nLength; nLeft > 0;) {
+        const size_t len = nLeft < static_cast<int64_t>(block.Size()) ? static_cast<size_t>(nLeft) : block.Size();
+        const size_t got = std::fread(pData, 1, len, pIn);
+        if (got > 0) (void)std::fwrite(pData, 1, got, pOut);
         if (got < len) return false;
-        nLength -= static_cast<int64_t>(len);
+        nLeft -= static_cast<int64_t>(len);
     }
+    block.SourceReadUpTo(pIn, nStart + nLength);
     return true;
 }
 
@@ -40,6 +59,8 @@ bool CopyFileRangeAt(FILE* pOut, const char* pszPath, int64_t nStart, int64_t nL
     if (!pIn) return false;
     const bool bOk = CopyStreamRange(pOut, pIn, nStart, nLength, block);
     std::fclose(pIn);
+    // The next stream opened may get the same address.
+    block.ForgetSource();
     return bOk;
 }
 

@@ -13,11 +13,26 @@ constexpr size_t kRebuildOutputBuffer = 1 << 20;
 
 class CCopyBlock {
 public:
-    char* Data();
+    // Size() bytes from where the byte of file offset nOffset lands in phase (common/copy_phase.h).
+    char* DataFor(int64_t nOffset);
     size_t Size() const { return kStreamCopyBlock; }
+
+    // Whether this block's last read from pIn left it at nPos. Wine's C library drops its read buffer at every
+    // seek, and its ftell seeks twice, so a run of small entries read one after another would cost a seek and a
+    // fresh buffer each: the block remembers instead. A caller that reads, moves or closes the stream by other
+    // means between two copies with the same block must call ForgetSource first.
+    bool SourceStandsAt(FILE* pIn, int64_t nPos) const { return SourceBehindBy(pIn, nPos) == 0; }
+    // How far nPos lies ahead of where this block's last read left pIn; -1 when it lies behind or that is unknown.
+    int64_t SourceBehindBy(FILE* pIn, int64_t nPos) const {
+        return pIn && pIn == m_pSource && nPos >= m_nSourcePos ? nPos - m_nSourcePos : -1;
+    }
+    void SourceReadUpTo(FILE* pIn, int64_t nPos);
+    void ForgetSource() { m_pSource = nullptr; }
 
 private:
     std::unique_ptr<char[]> m_pData;  // allocated on first use
+    FILE* m_pSource = nullptr;
+    int64_t m_nSourcePos = -1;
 };
 
 // Copies nLength bytes of pIn from nStart to pOut's current position. False when a range is negative, pIn

@@ -98,24 +98,42 @@ std::string Below(const CSplitPath& path, size_t nFirst) {
     return text;
 }
 
+// Whether path lies inside folder by the names alone (the folder itself does not count).
+bool InsideByName(const CSplitPath& folder, const CSplitPath& path) {
+    bool bInside =
+        CompareNoCase(folder.root.c_str(), path.root.c_str()) == 0 && path.parts.size() > folder.parts.size();
+    for (size_t i = 0; bInside && i < folder.parts.size(); ++i)
+        bInside = CompareNoCase(folder.parts[i].c_str(), path.parts[i].c_str()) == 0;
+    return bInside;
+}
+
 }  // namespace
 
-bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const char* pszPath, std::string* pRelative) {
+bool FolderInsideByName(const char* pszOuter, const char* pszInner) {
+    if (!pszOuter || !*pszOuter || !pszInner || !*pszInner) return false;
+    return InsideByName(SplitAbsolute(pszOuter), SplitAbsolute(pszInner));
+}
+
+bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const char* pszPath, std::string* pRelative,
+                     const char* pszAskBelow) {
     if (!pszFolder || !*pszFolder || !pszCurrentDir || !pszPath || !*pszPath) return false;
     const CSplitPath folder = SplitAbsolute(pszFolder);
     const CSplitPath path = Resolve(pszCurrentDir, pszPath);
     if (path.parts.empty()) return false;
 
-    bool bInside = CompareNoCase(folder.root.c_str(), path.root.c_str()) == 0 &&
-                   path.parts.size() > folder.parts.size();
-    for (size_t i = 0; bInside && i < folder.parts.size(); ++i)
-        bInside = CompareNoCase(folder.parts[i].c_str(), path.parts[i].c_str()) == 0;
-    if (bInside) {
+    if (InsideByName(folder, path)) {
         if (pRelative) *pRelative = Below(path, folder.parts.size());
         return true;
     }
+    // Each question costs the system two opens (milliseconds under Wine), so the folders the caller knows
+    // cannot be pszFolder are left out.
+    size_t nSkipped = 0;
+    if (pszAskBelow) {
+        const CSplitPath outer = SplitAbsolute(pszAskBelow);
+        if (InsideByName(outer, path)) nSkipped = outer.parts.size();
+    }
     // The same folder under another name: ask the system about each folder of the path, nearest first.
-    for (size_t n = path.parts.size() - 1; n > 0; --n) {
+    for (size_t n = path.parts.size() - 1; n > nSkipped; --n) {
         const std::string ancestor = Join(path, n);
         if (PlatIsDirectory(ancestor.c_str()) && PlatSameFile(ancestor.c_str(), pszFolder)) {
             if (pRelative) *pRelative = Below(path, n);

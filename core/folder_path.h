@@ -8,7 +8,13 @@
 // itself does not count). pszPath is taken relative to pszCurrentDir (an absolute path) unless it is absolute.
 // Compared by the names first, without regard to case; failing that, by asking the system whether one of the
 // path's folders is pszFolder under another spelling (a short name, a link). False for an empty folder.
-bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const char* pszPath, std::string* pRelative);
+// With pszAskBelow, and a path that lies by name inside that folder, the system is asked only about the path's
+// folders below it.
+bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const char* pszPath, std::string* pRelative,
+                     const char* pszAskBelow = nullptr);
+
+// Whether pszInner lies inside pszOuter by its names alone, without regard to case.
+bool FolderInsideByName(const char* pszOuter, const char* pszInner);
 
 // Makes the folders of a relative path (parts joined with '\', the last part a file's name) below pszBase, which
 // must exist; folders that exist already are fine. False when one cannot be made.

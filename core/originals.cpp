@@ -34,16 +34,19 @@ bool ContainsPath(const std::vector<std::string>& paths, const std::string& path
 COriginalsStore::COriginalsStore(const char* pszAppDir, const char* pszGameDir)
     : m_appDir(WithoutFinalSeparator(pszAppDir)),
       m_gameDir(WithoutFinalSeparator(pszGameDir)),
-      m_folder(m_appDir + "\\" + kOriginalsFolder) {}
+      m_folder(m_appDir + "\\" + kOriginalsFolder),
+      m_bAppInGame(FolderInsideByName(m_gameDir.c_str(), m_appDir.c_str())) {}
 
 bool COriginalsStore::GameRelative(const char* pszPath, std::string* pRelative) const {
     if (!Usable()) return false;
     char szCurrent[kMaxPath * 4];
     if (!PlatGetCurrentDir(szCurrent, sizeof(szCurrent))) return false;
     if (!PathBelowFolder(m_gameDir.c_str(), szCurrent, pszPath, pRelative)) return false;
-    // The program folder may lie inside the game folder: its patches and its own files are not the game's.
-    if (PathBelowFolder(m_appDir.c_str(), szCurrent, pszPath, nullptr)) return false;
-    return true;
+    // The program folder may lie inside the game folder: its patches and its own files are not the game's. When
+    // it lies there by name, the game folder and those above it hold it, so none of them is it under another
+    // name: only the folders below the game folder are asked about.
+    const char* pszAskBelow = m_bAppInGame ? m_gameDir.c_str() : nullptr;
+    return !PathBelowFolder(m_appDir.c_str(), szCurrent, pszPath, nullptr, pszAskBelow);
 }
 
 bool COriginalsStore::IsListName(const std::string& relative) {
@@ -90,22 +93,38 @@ COriginals::COriginals(const char* pszAppDir, const char* pszGameDir)
     : m_store(pszAppDir, pszGameDir), m_created(m_store.ReadCreated()), m_madeFolders(m_store.ReadMadeFolders()) {}
 
 bool COriginals::BeforeChange(const char* pszPath) {
+    if (!pszPath) return true;
+    char szCurrent[kMaxPath * 4];
+    std::string key;
+    if (PlatGetCurrentDir(szCurrent, sizeof(szCurrent))) key = std::string(szCurrent) + '|' + pszPath;
+    // The same name from the same folder is the same place, and what is kept is kept by that place's name, so
+    // the check would say "settled" again; under Wine it costs milliseconds, and a script changes one archive
+    // many times. Other answers are asked afresh each time, as a MOVE may change them.
+    if (!key.empty() && m_settled.count(key)) return true;
+    ++m_nChecks;
+    bool bSettled = false;
+    const bool bGoOn = Check(pszPath, &bSettled);
+    if (bSettled && !key.empty()) m_settled.insert(key);
+    return bGoOn;
+}
+
+bool COriginals::Check(const char* pszPath, bool* pbSettled) {
     std::string relative;
-    if (!pszPath || PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative))
-        return true;
-    if (PlatIsDirectory(pszPath) || ContainsPath(m_created, relative)) return true;
+    if (PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative)) return true;
+    if (PlatIsDirectory(pszPath)) return true;
+    if (ContainsPath(m_created, relative)) return *pbSettled = true;
     // A list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
     if (COriginalsStore::IsListName(relative)) return false;
     const std::string kept = m_store.KeptPath(relative);
-    if (PlatFileExists(kept.c_str())) return !PlatIsDirectory(kept.c_str());
-    if (PlatFileExists(pszPath)) return Keep(pszPath, relative);
+    if (PlatFileExists(kept.c_str())) return *pbSettled = !PlatIsDirectory(kept.c_str());
+    if (PlatFileExists(pszPath)) return *pbSettled = Keep(pszPath, relative);
     // Listed before it exists: a run killed between the two leaves a name to remove, never a created file
     // that nobody knows of.
     std::vector<std::string> created = m_created;
     created.push_back(relative);
     if (!m_store.MakeKeptFolders("") || !m_store.WriteCreated(created)) return false;
     m_created.swap(created);
-    return true;
+    return *pbSettled = true;
 }
 
 bool COriginals::BeforeMakeDir(const char* pszPath) {

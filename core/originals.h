@@ -6,6 +6,7 @@
 // that are empty again (core/originals_put_back.cpp).
 #pragma once
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "common/log_list.h"
@@ -57,6 +58,8 @@ private:
     std::string m_appDir;
     std::string m_gameDir;
     std::string m_folder;
+    // The program folder lies inside the game folder by name (its usual place).
+    bool m_bAppInGame;
 };
 
 // An existing file, not a folder.
@@ -77,12 +80,21 @@ public:
     // Lists a folder that MD is about to make inside the game folder; true for any other folder.
     bool BeforeMakeDir(const char* pszPath) override;
 
+    // How many changes were answered by looking at the files rather than from the answers already given.
+    int CheckCount() const { return m_nChecks; }
+
 private:
+    // BeforeChange's answer, asked of the files; *pbSettled when the file is the game's and kept or listed.
+    bool Check(const char* pszPath, bool* pbSettled);
     bool Keep(const char* pszPath, const std::string& relative);
 
     COriginalsStore m_store;
     std::vector<std::string> m_created;
     std::vector<std::string> m_madeFolders;
+    // The game's files settled in this script (kept, kept before, or listed), by the current folder and the
+    // name as the command wrote it: a later change of one has nothing more to keep.
+    std::unordered_set<std::string> m_settled;
+    int m_nChecks = 0;
 };
 
 // What a restore puts back and removes.

@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     if (rebuild <= 0 || copy <= 0 || replace <= 0) return 1;
     std::printf("rebuild_256MiB_4096_entries_vs_cp: ratio %.2f (expected >= 0.8; rebuild %.3f s, cp+sync %.3f s)\n",
                 copy / rebuild, rebuild, copy);
-    std::printf("rebuild_256MiB_4096_entries_vs_cp_and_replace: ratio %.2f (expected >= 0.9; cp+sync+mv %.3f s)\n",
-                replace / rebuild, replace);
+    std::printf("rebuild_256MiB_4096_entries_vs_cp_and_replace: ratio %.2f (goal >= 0.90, %s; cp+sync+mv %.3f s)\n",
+                replace / rebuild, replace / rebuild >= 0.9 ? "met" : "FALLS SHORT", replace);
 
     // 16 and 256 entries of 1 MiB; the import rewrites one of them.
     if (!WriteBenchBig(small, 16, 1 << 20) || !WriteBenchBig(large, 256, 1 << 20)) return 1;

@@ -48,9 +48,12 @@ int main(int argc, char** argv) {
     const std::string quotedBig = ShellQuote(big), quotedCopy = ShellQuote(copy);
     std::vector<double> rebuilds, cps, cats, replaces;
     for (int round = 0; round < 5; ++round) {
+        // Each copy goes to a name that is not there, as the rebuild's temporary file does.
         rebuilds.push_back(TimeFshRebuild(big, small));
         cps.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy));
+        PlatDeleteFile(copy.c_str());
         cats.push_back(TimeShell("cat " + quotedBig + " > " + quotedCopy + " && sync " + quotedCopy));
+        PlatDeleteFile(copy.c_str());
         replaces.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy + " && mv " +
                                      quotedCopy + " " + quotedBig));
         if (rebuilds.back() < 0 || cps.back() < 0 || cats.back() < 0 || replaces.back() < 0) {
@@ -62,8 +65,8 @@ int main(int argc, char** argv) {
     std::printf("rebuild_vs_cp: ratio %.2f (expected >= 0.8; rebuild %.3f s, cp+sync %.3f s, 256 MiB, 4,096 "
                 "pictures)\n", cp / rebuild, rebuild, cp);
     std::printf("rebuild_vs_cat: ratio %.2f (expected >= 0.8; cat+sync %.3f s)\n", cat / rebuild, cat);
-    std::printf("rebuild_vs_cp_and_replace: ratio %.2f (expected >= 0.9; cp+sync+mv %.3f s)\n", replace / rebuild,
-                replace);
+    std::printf("rebuild_vs_cp_and_replace: ratio %.2f (goal >= 0.90, %s; cp+sync+mv %.3f s)\n", replace / rebuild,
+                replace / rebuild >= 0.9 ? "met" : "FALLS SHORT", replace);
     PlatDeleteFile(big.c_str());
 
     // Pictures of 1 MiB, which the copy hands to the system where it can (smaller ones pay for its calls).
@@ -72,6 +75,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 5; ++round) {
         largeRebuilds.push_back(TimeFshRebuild(big, small));
         largeCps.push_back(TimeShell("cp " + quotedBig + " " + quotedCopy + " && sync " + quotedCopy));
+        PlatDeleteFile(copy.c_str());
         if (largeRebuilds.back() < 0 || largeCps.back() < 0) return 1;
     }
     std::printf("rebuild_256_pictures_of_1MiB_vs_cp: ratio %.2f (expected >= 0.8; rebuild %.3f s, cp+sync %.3f s)\n",

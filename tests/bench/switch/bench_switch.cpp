@@ -4,7 +4,6 @@
 // interpreter and once with cmd starting the two programs (the external mode); the ratio of the two is printed.
 // Medians of alternating rounds.
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,37 +14,9 @@
 #include "fsh/fsh_file.h"
 #include "platform/files.h"
 #include "tests/bench/support/bench_support.h"
+#include "tests/bench/support/bench_switching.h"
 
 namespace {
-
-class CSilentSound : public ISoundDevice {
-public:
-    bool PlayWave(const void*, size_t) override { return true; }
-    void Beep() override {}
-    void StopWave() override {}
-};
-
-class CCountingLog : public ILogList {
-public:
-    void AddLine(const char*) override { ++m_nLines; }
-    long m_nLines = 0;
-};
-
-bool CopyWhole(const std::string& from, const std::string& to) {
-    std::ifstream in(from, std::ios::binary);
-    std::ofstream out(to, std::ios::binary | std::ios::trunc);
-    out << in.rdbuf();
-    return in.good() && static_cast<bool>(out.flush());
-}
-
-bool WriteScript(const std::string& path, const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out.flush());
-}
-
 
 // One patch: install lines import the new files, cleanup lines put the old ones back. Everything is 64 KiB and
 // goes in place, but with bRebuild the last picture and the last file are 128 KiB and outgrow their rooms.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "common/copy_phase.h"
 #include "common/stream_copy.h"
 #include "platform/files.h"
 #include "tests/support/temp_dir.h"
@@ -68,6 +72,82 @@ TEST(CopyStreamRange, FailsOnRangesPastTheEnd) {
     EXPECT_TRUE(CopyStreamRange(out, in, static_cast<int64_t>(kBlock), 10, block));
     std::fclose(out);
     std::fclose(in);
+}
+
+TEST(CopyPhaseGap, LandsEachOffsetAtItsPhase) {
+    struct {
+        uintptr_t base;
+        int64_t offset;
+        size_t gap;
+    } cases[] = {
+        {0x1000, 0, 0},   {0x1000, 16, 16}, {0x1000, 63, 63},     {0x1000, 64, 0},   {0x1020, 0, 32},
+        {0x1020, 16, 48}, {0x1020, 24, 56}, {0x1020, 32, 0},      {0x1020, 40, 8},   {0x1010, 0x7FFFFFE8, 24},
+        {0x103F, 1, 2},   {0x1001, 0, 63},  {0xFFFFFFF0u, 0, 16}, {0x1000, -16, 48},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " + " + std::to_string(c.offset));
+        EXPECT_EQ(CopyPhaseGap(c.base, c.offset), c.gap);
+    }
+    // The block itself: every offset's byte lands at its phase, with the whole block after it.
+    CCopyBlock block;
+    for (int64_t offset : {0, 1, 16, 24, 63, 64, 1000003}) {
+        SCOPED_TRACE(offset);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block.DataFor(offset)) % kCopyPhase,
+                  static_cast<uintptr_t>(offset) % kCopyPhase);
+        EXPECT_LT(std::abs(block.DataFor(offset) - block.DataFor(0)), static_cast<std::ptrdiff_t>(kCopyPhase));
+    }
+}
+
+// Ranges read one after another from one stream, the stream read elsewhere in between, a range before the last
+// one, a second stream, and one opened and closed for one range: each copy holds exactly its range, whether the
+// stream stood there or not.
+TEST(CopyStreamRange, ReadsOnFromWhereTheLastRangeEndedOnlyWhenTheStreamStandsThere) {
+    CTempDir dir;
+    const std::vector<unsigned char> src = Numbered(5000);
+    WriteFileBytes("src.bin", src);
+    const std::vector<unsigned char> otherBytes = Numbered(700);
+    WriteFileBytes("other.bin", otherBytes);
+    FILE* in = PlatOpenFile("src.bin", "rb");
+    FILE* other = PlatOpenFile("other.bin", "rb");
+    FILE* out = PlatOpenFile("out.bin", "wb");
+    ASSERT_TRUE(in && other && out);
+    CCopyBlock block;
+    std::vector<unsigned char> expected;
+    auto Copy = [&](FILE* pIn, const std::vector<unsigned char>& bytes, int64_t start, int64_t length) {
+        EXPECT_TRUE(CopyStreamRange(out, pIn, start, length, block));
+        expected.insert(expected.end(), bytes.begin() + start, bytes.begin() + start + length);
+    };
+    Copy(in, src, 0, 100);
+    EXPECT_TRUE(block.SourceStandsAt(in, 100));  // the next range reads on without a seek
+    Copy(in, src, 100, 300);
+    // Read by other means, as the block's callers tell it.
+    char skipped[10];
+    ASSERT_EQ(std::fread(skipped, 1, sizeof(skipped), in), sizeof(skipped));
+    block.ForgetSource();
+    EXPECT_FALSE(block.SourceStandsAt(in, 400));
+    Copy(in, src, 400, 256);
+    Copy(in, src, 656, 0);
+    Copy(in, src, 656, 1000);
+    Copy(other, otherBytes, 656, 44);
+    EXPECT_FALSE(block.SourceStandsAt(in, 1656));
+    Copy(in, src, 1656, 10);
+    // A stream of its own for one range, closed after it: its address may come again with another file.
+    EXPECT_TRUE(CopyFileRangeAt(out, "other.bin", 600, 10, block));
+    expected.insert(expected.end(), otherBytes.begin() + 600, otherBytes.begin() + 610);
+    EXPECT_FALSE(block.SourceStandsAt(in, 1666));
+    Copy(in, src, 50, 30);
+    // Gaps ahead: read past up to 4 KiB, sought over beyond.
+    Copy(in, src, 100, 20);
+    EXPECT_EQ(block.SourceBehindBy(in, 4200), 4080);
+    Copy(in, src, 4200, 10);
+    Copy(in, src, 0, 10);
+    Copy(in, src, 4990, 10);
+    EXPECT_EQ(block.SourceBehindBy(in, 80), -1);
+    Copy(in, src, 80, 4920);
+    std::fclose(other);
+    std::fclose(in);
+    ASSERT_EQ(std::fclose(out), 0);
+    EXPECT_EQ(ReadFileBytes("out.bin"), expected);
 }
 
 }  // namespace

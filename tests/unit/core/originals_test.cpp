@@ -88,6 +88,11 @@ TEST(PathBelowFolder, TheSameFolderThroughALink) {
     std::string below;
     EXPECT_TRUE(PathBelowFolder((dir.Path() + "\\game").c_str(), dir.Path().c_str(), "link\\data\\a.fsh", &below));
     EXPECT_EQ(below, "data\\a.fsh");
+    // Asked only below a folder: the link is found when it lies below it, never above it.
+    const std::string game = dir.Path() + "\\game";
+    EXPECT_TRUE(PathBelowFolder(game.c_str(), dir.Path().c_str(), "link\\data\\a.fsh", nullptr, dir.Path().c_str()));
+    EXPECT_FALSE(PathBelowFolder(game.c_str(), dir.Path().c_str(), "link\\data\\a.fsh", nullptr,
+                                 (dir.Path() + "\\link").c_str()));
 }
 
 // A program folder "prog" with the patch folder prog\Teams\A, where the scripts run, and a game folder "game"
@@ -248,6 +253,77 @@ TEST_F(OriginalsTest, TheProgramFolderInsideTheGameFolderIsNotTheGames) {
     EXPECT_EQ(harness.m_log.m_lines, Lines{});
     Snapshot kept = TakeSnapshot(prog + "\\Originals");
     EXPECT_EQ(kept, (Snapshot{{"data/game.dat", "GAME"}}));
+}
+
+// In its usual place inside the game folder, with prog\Teams\A as the patch folder; a script run by a keeper of
+// its own, as the script runner does; the keeper is returned for its count of checks.
+struct ProgramInGame {
+    std::string prog;
+    std::string patch;
+};
+
+ProgramInGame MakeProgramInGame(const std::string& game) {
+    ProgramInGame where{game + "\\Kickora", game + "\\Kickora\\Teams\\A"};
+    for (const std::string& folder : {where.prog, where.prog + "\\Teams", where.patch}) PlatMakeDir(folder.c_str());
+    WriteFileText(where.patch + "\\new.dat", "NEW");
+    EXPECT_TRUE(WriteFshBytes(where.patch + "\\pic16", FshPicture(16, 9)));
+    return where;
+}
+
+TEST_F(OriginalsTest, ASecondChangeOfTheSameFileInOneScriptAsksNothingMore) {
+    const ProgramInGame where = MakeProgramInGame(m_game);
+    ASSERT_TRUE(PlatChangeDir(where.patch.c_str()));
+    COriginals originals(where.prog.c_str(), m_game.c_str());
+    CScriptHarness harness;
+    harness.m_engine.m_pFileGuard = &originals;
+    // Three imports into one archive, two copies onto one file, and that file under a second spelling, which is
+    // checked again.
+    EXPECT_TRUE(
+        harness.RunText("Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
+                        "Pictor /i ..\\..\\..\\data\\faces.fsh cd34 pic16\r\n"
+                        "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
+                        "Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
+                        "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
+                        "COPY new.dat ..\\..\\..\\data\\.\\game.dat\r\n"));
+    PlatChangeDir(m_dir.Path().c_str());
+    EXPECT_EQ(harness.m_log.m_lines, Lines{});
+    // faces.fsh once, game.dat once for each spelling.
+    EXPECT_EQ(originals.CheckCount(), 3);
+    EXPECT_EQ(TakeSnapshot(where.prog + "\\Originals"),
+              (Snapshot{{"data/faces.fsh", GameFile("data/faces.fsh")}, {"data/game.dat", "GAME"}}));
+}
+
+// A MOVE brings a file, and then a folder, into the program folder in the middle of a script: what lands there
+// is the program's, not the game's, though the same script settled the game's files before.
+TEST_F(OriginalsTest, WhatAMoveBringsIntoTheProgramFolderMidScriptIsStillNotTheGames) {
+    const ProgramInGame where = MakeProgramInGame(m_game);
+    // A link to the program folder, set aside outside the game folder, to be moved in by the script.
+    std::error_code ec;
+    fs::create_directory_symlink(FsPath(where.prog), FsPath(m_dir.Path() + "\\stash"), ec);
+    const bool bLinks = !ec;
+    std::string script =
+        "Pictor /i ..\\..\\..\\data\\faces.fsh ab12 pic16\r\n"
+        "COPY new.dat ..\\..\\..\\data\\game.dat\r\n"
+        "MOVE ..\\..\\..\\data\\faces.fsh ..\\..\\faces.fsh\r\n"
+        "Pictor /i ..\\..\\faces.fsh cd34 pic16\r\n"
+        "COPY new.dat ..\\..\\mine.dat\r\n";
+    if (bLinks)
+        script +=
+            "MOVE ..\\..\\..\\..\\stash ..\\..\\..\\data\\link\r\n"
+            "COPY new.dat ..\\..\\..\\data\\link\\linked.dat\r\n"
+            "COPY new.dat ..\\..\\..\\data\\game.dat\r\n";
+    ASSERT_TRUE(PlatChangeDir(where.patch.c_str()));
+    COriginals originals(where.prog.c_str(), m_game.c_str());
+    CScriptHarness harness;
+    harness.m_engine.m_pFileGuard = &originals;
+    EXPECT_TRUE(harness.RunText(script));
+    PlatChangeDir(m_dir.Path().c_str());
+    EXPECT_EQ(harness.m_log.m_lines, Lines{});
+    EXPECT_EQ(TakeSnapshot(where.prog + "\\Originals"),
+              (Snapshot{{"data/faces.fsh", GameFile("data/faces.fsh")}, {"data/game.dat", "GAME"}}));
+    EXPECT_TRUE(PlatFileExists((where.prog + "\\faces.fsh").c_str()));
+    if (!bLinks) GTEST_SKIP() << "no links here: " << ec.message();
+    EXPECT_EQ(ReadFileString(where.prog + "\\linked.dat"), "NEW");
 }
 
 // Every kind of change, once with no folder for the copies (a plain file named Originals: the folder cannot be
