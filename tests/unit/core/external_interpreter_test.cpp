@@ -118,9 +118,10 @@ TEST_F(ExternalInterpreterTest, AMissingInterpreterGivesWayToTheSystemsOnceRepor
 
     EXPECT_EQ(Record(), (Lines{"cwd " + FsPath(Folder("Alpha")), "arg /C", "arg install-h.bat", "exit 0",
                                "cwd " + FsPath(Folder("Beta")), "arg /C", "arg install-a.bat", "exit 0"}));
-    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines), (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat",
-                                      "Command interpreter not found: " + missing + ", using " + system,
-                                      "Executing: " + Folder("Beta") + "\\install-a.bat"}));
+    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines),
+              (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat",
+                     "Command interpreter not found: " + missing + ", using " + system,
+                     "Executing: " + Folder("Beta") + "\\install-a.bat"}));
     EXPECT_EQ(std::string(w.m_settings.m_szShell), missing);
 }
 
