@@ -18,7 +18,8 @@ void CCopyBlock::SourceReadUpTo(FILE* pIn, int64_t nPos) {
 }
 
 namespace {
-// The largest gap read past: a seek would read the C library's buffer (4 KiB) again anyway.
+// The largest gap read past, and the largest range read past one: the C library's buffer (4 KiB), which a seek
+// would read again anyway.
 constexpr int64_t kReadPastGap = 4096;
 }  // namespace
 
@@ -37,10 +38,13 @@ bool CopyStreamRange(FILE* pOut, FILE* pIn, int64_t nStart, int64_t nLength, CCo
     }
     // The block's size is a whole number of phases, so every read of the range lands in phase.
     char* pData = block.DataFor(nStart);
-    // A gap of padding is read past rather than sought over: a seek costs the C library's buffer.
+    // A small range behind a gap of padding is read past the gap rather than sought to: the seek would cost the
+    // C library's buffer, which serves such a range. A larger range is read straight into the block, and a gap
+    // read first would only split that read.
     const int64_t nGap = block.SourceBehindBy(pIn, nStart);
-    const size_t nSkip = nGap >= 0 && nGap <= kReadPastGap ? static_cast<size_t>(nGap) : 0;
-    const bool bReadOn = nGap >= 0 && nGap <= kReadPastGap && std::fread(pData, 1, nSkip, pIn) == nSkip;
+    const bool bPastGap = nGap == 0 || (nGap > 0 && nGap <= kReadPastGap && nLength < kReadPastGap);
+    const size_t nSkip = bPastGap ? static_cast<size_t>(nGap) : 0;
+    const bool bReadOn = bPastGap && std::fread(pData, 1, nSkip, pIn) == nSkip;
     block.ForgetSource();
     if (!bReadOn && !SeekStream(pIn, nStart)) return false;
     for (int64_t nLeft = nLength; nLeft > 0;) {

@@ -136,12 +136,15 @@ TEST(CopyStreamRange, ReadsOnFromWhereTheLastRangeEndedOnlyWhenTheStreamStandsTh
     expected.insert(expected.end(), otherBytes.begin() + 600, otherBytes.begin() + 610);
     EXPECT_FALSE(block.SourceStandsAt(in, 1666));
     Copy(in, src, 50, 30);
-    // Gaps ahead: read past up to 4 KiB, sought over beyond.
+    // Gaps ahead: read past up to 4 KiB before a small range, sought over beyond or before a large range.
     Copy(in, src, 100, 20);
     EXPECT_EQ(block.SourceBehindBy(in, 4200), 4080);
     Copy(in, src, 4200, 10);
+    Copy(in, src, 4300, 600);
     Copy(in, src, 0, 10);
     Copy(in, src, 4990, 10);
+    Copy(in, src, 10, 4090);
+    Copy(in, src, 4200, 800);
     EXPECT_EQ(block.SourceBehindBy(in, 80), -1);
     Copy(in, src, 80, 4920);
     std::fclose(other);
