@@ -51,6 +51,9 @@ extern ILogList* g_pBigLog;
 // Where the BIG archive objects' lines go; the console tool chooses the console style at start.
 extern CReportRoute g_bigReport;
 
+// Whether an entry name matches a pattern by the BIG tools' wildcard rule, as FindMatch reads it.
+bool BigNameMatches(const char* pszPattern, const char* pszName);
+
 class CBigFile {
 public:
     CBigFile() = default;

@@ -46,6 +46,13 @@ bool NameMatches(const NameParts& pattern, size_t nBaseSig, size_t nExtSig, cons
 
 }  // namespace
 
+bool BigNameMatches(const char* pszPattern, const char* pszName) {
+    const NameParts pattern = SplitAtLastDot(pszPattern);
+    const size_t nBaseSig = SignificantLength(pattern.pBase, pattern.nBaseLen);
+    const size_t nExtSig = pattern.pExt ? SignificantLength(pattern.pExt, pattern.nExtLen) : 0;
+    return NameMatches(pattern, nBaseSig, nExtSig, pszName);
+}
+
 int CBigFile::FindMatch(const char* pszPattern, int nStart) const {
     if (!pszPattern || !m_bOpen) return -1;
     const NameParts pattern = SplitAtLastDot(pszPattern);

@@ -10,10 +10,15 @@ public:
     // yet (a COPY or MOVE creating it). False when the file's state could not be kept: the command must then
     // leave the file alone.
     virtual bool BeforeChange(const char* pszPath) = 0;
-    // Before a command makes the folder pszPath, which does not exist yet, so that a restore can take it away
-    // again. False when that could not be recorded: the command must not make it. A guard that keeps nothing
-    // of folders accepts every one.
-    virtual bool BeforeMakeDir(const char* pszPath) {
+    // Before the folder pszFrom is moved or renamed to pszTo (a new name, or a file that the folder replaces):
+    // every file below it leaves its place, and what stands below pszTo afterwards is new. False as above.
+    virtual bool BeforeFolderMove(const char* pszFrom, const char* pszTo) {
+        (void)pszFrom;
+        (void)pszTo;
+        return true;
+    }
+    // Before a folder is made where none is. False as above.
+    virtual bool BeforeMakeFolder(const char* pszPath) {
         (void)pszPath;
         return true;
     }

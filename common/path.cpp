@@ -19,15 +19,14 @@ bool IsDotsAndBlanks(const char* p, size_t nLen) {
     return true;
 }
 
+// The reserved names of Microsoft's "Naming Files, Paths, and Namespaces" (CON, PRN, AUX, NUL, COM1-COM9,
+// LPT1-LPT9), the console's own CONIN$ and CONOUT$, which CreateFile opens as the console, and DOS's CLOCK$.
 bool IsDeviceComponent(const char* p, size_t nLen) {
     size_t nBase = 0;
     while (nBase < nLen && p[nBase] != '.') ++nBase;
     while (nBase > 0 && p[nBase - 1] == ' ') --nBase;
-    if (nBase == 3) {
-        for (const char* pszDevice : {"con", "prn", "aux", "nul"})
-            if (CompareNoCaseN(p, pszDevice, 3) == 0) return true;
-        return false;
-    }
+    for (const char* pszDevice : {"con", "prn", "aux", "nul", "conin$", "conout$", "clock$"})
+        if (std::strlen(pszDevice) == nBase && CompareNoCaseN(p, pszDevice, nBase) == 0) return true;
     if (nBase != 4 || p[3] < '1' || p[3] > '9') return false;
     return CompareNoCaseN(p, "com", 3) == 0 || CompareNoCaseN(p, "lpt", 3) == 0;
 }

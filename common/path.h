@@ -20,6 +20,7 @@ bool IsInsideName(const char* pszPath);
 bool IsPlainComponent(const char* pszName);
 
 // True when some component of the path opens a device under Windows: its base (before the first dot, trailing
-// blanks and dots dropped) is CON, PRN, AUX, NUL, COM1-COM9 or LPT1-LPT9 in any case ("com1.dat", "NUL .txt").
+// blanks and dots dropped) is CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, CONIN$, CONOUT$ or CLOCK$ in any case
+// ("com1.dat", "NUL .txt", "conout$.txt").
 // Refused on both builds, so an archive exports the same files everywhere.
 bool IsDeviceName(const char* pszPath);

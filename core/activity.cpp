@@ -10,12 +10,14 @@
 
 std::atomic<bool> g_bStopWatch{false};
 std::atomic<bool> g_bStopKey{false};
+std::atomic<bool> g_bStopCheck{false};
 char g_aszHandTeams[3][kNameSize];
 
 CActivity::CActivity(CPatcher& patcher, IActivityWindow& window, IActivitySystem& system)
     : m_bWatching(false),
       m_bHandSwitching(false),
       m_bKeyWatching(false),
+      m_bChecking(false),
       m_bClosing(false),
       m_patcher(patcher),
       m_window(window),
@@ -110,6 +112,23 @@ void CActivity::OnRestoreOriginals() {
     if (CanRestoreOriginals()) m_patcher.RestoreOriginals();
 }
 
+bool CActivity::CanCheckPatches() const {
+    return Settings() && !m_bWatching && !m_bHandSwitching && !m_bChecking && !m_bClosing;
+}
+
+void CActivity::OnCheckPatches() {
+    if (!CanCheckPatches()) return;
+    CSettings& settings = *Settings();
+    // What the check needs of the record, taken here, where the window writes it.
+    CCheckSetup setup;
+    setup.appDir = settings.m_szAppDir;
+    setup.gameDir = settings.m_szGameDir;
+    setup.installed = settings.GetInstalledNames();
+    setup.pStop = &g_bStopCheck;
+    g_bStopCheck = false;
+    m_bChecking = m_system.StartThread([this, setup] { CheckThread(setup); }, kThreadPriorityNormal);
+}
+
 void CActivity::OnThreadEnded(int nThread) {
     CSettings* pSettings = Settings();
     if (nThread == kThreadWatch) {
@@ -124,6 +143,8 @@ void CActivity::OnThreadEnded(int nThread) {
         m_window.ShowHiddenConsoles();
     } else if (nThread == kThreadKey) {
         m_bKeyWatching = false;
+    } else if (nThread == kThreadCheck) {
+        m_bChecking = false;
     }
     if (m_bClosing && !OnCloseEnds()) m_window.PostClose();
 }
@@ -147,6 +168,11 @@ bool CActivity::OnCloseEnds() {
     if (m_bHandSwitching) {
         m_bClosing = true;
         m_patcher.RequestStop();
+        return false;
+    }
+    if (m_bChecking) {
+        m_bClosing = true;
+        g_bStopCheck = true;
         return false;
     }
     if (CSettings* pSettings = Settings()) {

@@ -1,16 +1,16 @@
 // activity.h: what the main window's commands start and stop (the save-game watcher, the by-hand switch,
-// Cleanup, the Force-Windows key thread) and the close protocol that waits for them. The window is a thin
-// shell: it forwards its commands and WM_THREAD_ENDED here and implements IActivityWindow.
+// Cleanup, the Force-Windows key thread, the patch check) and the close protocol that waits for them. The window
+// is a thin shell: it forwards its commands and WM_THREAD_ENDED here and implements IActivityWindow.
 //
 // Threads, and who owns what:
-// - The user interface thread owns CActivity and its four flags and runs every On... handler; Cleanup's
+// - The user interface thread owns CActivity and its five flags and runs every On... handler; Cleanup's
 //   switch runs on it as well. It never waits for a worker thread, and it never changes the process's current
 //   directory except in a switch of its own and in the settings file's load and save before and after the
 //   window: a switch on a worker relies on it (the running script's next COPY or DEL acts in the current
 //   folder). The team dialog therefore searches with absolute patterns, the file browser keeps the folder.
-// - The worker threads (WatchThread, HandSwitchThread, KeyThread) are started through IActivitySystem and
-//   never joined. They reach the window only through the window-backed controls of the settings record (log
-//   list, labels, buttons: synchronous window calls) and, as their last act, PostThreadEnded, which posts
+// - The worker threads (WatchThread, HandSwitchThread, KeyThread, CheckThread) are started through
+//   IActivitySystem and never joined. They reach the window only through the window-backed controls of the settings
+//   record (log list, labels, buttons: synchronous window calls) and, as their last act, PostThreadEnded, which posts
 //   WM_THREAD_ENDED with the thread's number.
 // - Stop requests are atomics: the user interface thread writes them, a worker polls them.
 // - A running switch owns the patcher, its engine, the installed names and the current directory; switches
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/patch_check.h"
 #include "core/patcher.h"
 #include "core/settings.h"
 
@@ -31,6 +32,7 @@
 constexpr int kThreadWatch = 0;
 constexpr int kThreadHandSwitch = 1;
 constexpr int kThreadKey = 2;
+constexpr int kThreadCheck = 3;
 
 // The menu items whose text changes with the activities: Activate (with its button) and Select teams.
 enum class ActivityItem { Activate, SelectTeams };
@@ -41,6 +43,8 @@ constexpr int kActivityPollMs = 500;
 // Stop requests of the watcher and the key thread; the stop of a running switch is CPatcher::RequestStop.
 extern std::atomic<bool> g_bStopWatch;
 extern std::atomic<bool> g_bStopKey;
+// Stop request of the patch check, which a close sets: the check ends after the patch it is at.
+extern std::atomic<bool> g_bStopCheck;
 // Home, away and division for the by-hand switch, written before its thread starts.
 extern char g_aszHandTeams[3][kNameSize];
 
@@ -120,6 +124,10 @@ public:
     // first, with the numbers of CountOriginals). Here in the user interface thread, like Cleanup.
     bool CanRestoreOriginals() const;
     void OnRestoreOriginals();
+    // "Check patches": only while no switch runs and the watcher is off. The check runs on a worker thread of its
+    // own, reads the files only, and appends its report to the log list.
+    bool CanCheckPatches() const;
+    void OnCheckPatches();
     // WM_THREAD_ENDED with wParam nThread.
     void OnThreadEnded(int nThread);
     // WM_CLOSE (close box, Alt+F4, Quit) and Esc: stops the threads one after the other and ends the window
@@ -136,11 +144,13 @@ public:
     void WatchThread();
     void HandSwitchThread();
     void KeyThread();
+    void CheckThread(const CCheckSetup& setup);
 
     // Touched only by the user interface thread.
     bool m_bWatching;
     bool m_bHandSwitching;
     bool m_bKeyWatching;
+    bool m_bChecking;
     bool m_bClosing;
 
 private:

@@ -1,5 +1,6 @@
 // activity_threads.cpp: the worker threads of the activities: the save-game watcher and the by-hand switch, which
-// switch, and the Force-Windows key thread, which minimises the game whenever the user presses the key.
+// switch, the Force-Windows key thread, which minimises the game whenever the user presses the key, and the patch
+// check, which only reads.
 #include <cstdio>
 
 #include "common/text.h"
@@ -50,4 +51,10 @@ void CActivity::KeyThread() {
         m_system.Sleep(kActivityPollMs);
     }
     m_window.PostThreadEnded(kThreadKey);
+}
+
+void CActivity::CheckThread(const CCheckSetup& setup) {
+    // The log list lives until the last worker has ended (the close protocol clears it only then).
+    if (ILogList* pLog = Settings()->m_pLogList) CheckPatches(setup, *pLog);
+    m_window.PostThreadEnded(kThreadCheck);
 }

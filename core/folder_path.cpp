@@ -6,6 +6,7 @@
 #include "common/path.h"
 #include "common/text.h"
 #include "platform/files.h"
+#include "platform/names.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ bool HasDrive(const char* psz) {
     return ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) && psz[1] == ':';
 }
 
-// Adds the names of pszRest to the parts: "." stays, ".." goes up (never above the root), and a name loses its
-// trailing dots and blanks, as Windows drops them.
+// Adds the names of pszRest to the parts: "." stays, ".." goes up (never above the root). Each name is kept as
+// written; what the system drops of it, it drops in SystemForm.
 void AddParts(CSplitPath& path, const char* pszRest) {
     const char* p = pszRest;
     while (*p) {
@@ -34,8 +35,7 @@ void AddParts(CSplitPath& path, const char* pszRest) {
             if (!path.parts.empty()) path.parts.pop_back();
             continue;
         }
-        while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
-        if (!name.empty()) path.parts.push_back(name);
+        path.parts.push_back(name);
     }
 }
 
@@ -89,6 +89,15 @@ std::string Join(const CSplitPath& path, size_t nParts) {
     return text;
 }
 
+// The path as the system reads it (Windows drops trailing dots and blanks; posix keeps every byte).
+CSplitPath SystemForm(const CSplitPath& path) {
+    std::string text = Join(path, path.parts.size());
+    if (path.parts.empty()) text += '\\';  // "C:" alone would name the drive's current folder
+    std::string formed;
+    if (!PlatSystemPathForm(text.c_str(), &formed)) return path;
+    return SplitAbsolute(formed.c_str());
+}
+
 std::string Below(const CSplitPath& path, size_t nFirst) {
     std::string text;
     for (size_t i = nFirst; i < path.parts.size(); ++i) {
@@ -98,12 +107,12 @@ std::string Below(const CSplitPath& path, size_t nFirst) {
     return text;
 }
 
-// Whether path lies inside folder by the names alone (the folder itself does not count).
+// Whether path lies inside folder by the names alone (the folder itself does not count), compared as the system
+// compares them.
 bool InsideByName(const CSplitPath& folder, const CSplitPath& path) {
-    bool bInside =
-        CompareNoCase(folder.root.c_str(), path.root.c_str()) == 0 && path.parts.size() > folder.parts.size();
+    bool bInside = PlatSameName(folder.root.c_str(), path.root.c_str()) && path.parts.size() > folder.parts.size();
     for (size_t i = 0; bInside && i < folder.parts.size(); ++i)
-        bInside = CompareNoCase(folder.parts[i].c_str(), path.parts[i].c_str()) == 0;
+        bInside = PlatSameName(folder.parts[i].c_str(), path.parts[i].c_str());
     return bInside;
 }
 
@@ -111,14 +120,14 @@ bool InsideByName(const CSplitPath& folder, const CSplitPath& path) {
 
 bool FolderInsideByName(const char* pszOuter, const char* pszInner) {
     if (!pszOuter || !*pszOuter || !pszInner || !*pszInner) return false;
-    return InsideByName(SplitAbsolute(pszOuter), SplitAbsolute(pszInner));
+    return InsideByName(SystemForm(SplitAbsolute(pszOuter)), SystemForm(SplitAbsolute(pszInner)));
 }
 
 bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const char* pszPath, std::string* pRelative,
                      const char* pszAskBelow) {
     if (!pszFolder || !*pszFolder || !pszCurrentDir || !pszPath || !*pszPath) return false;
-    const CSplitPath folder = SplitAbsolute(pszFolder);
-    const CSplitPath path = Resolve(pszCurrentDir, pszPath);
+    const CSplitPath folder = SystemForm(SplitAbsolute(pszFolder));
+    const CSplitPath path = SystemForm(Resolve(pszCurrentDir, pszPath));
     if (path.parts.empty()) return false;
 
     if (InsideByName(folder, path)) {
@@ -129,7 +138,7 @@ bool PathBelowFolder(const char* pszFolder, const char* pszCurrentDir, const cha
     // cannot be pszFolder are left out.
     size_t nSkipped = 0;
     if (pszAskBelow) {
-        const CSplitPath outer = SplitAbsolute(pszAskBelow);
+        const CSplitPath outer = SystemForm(SplitAbsolute(pszAskBelow));
         if (InsideByName(outer, path)) nSkipped = outer.parts.size();
     }
     // The same folder under another name: ask the system about each folder of the path, nearest first.

@@ -1,12 +1,13 @@
 // folder_path.h: whether a path that a script names lies inside a folder, and where in it. Scripts name files
-// relative to the current directory, with '\' or '/', "." and "..", a drive or not, in any letter case, as
-// Windows reads them.
+// relative to the current directory, with '\' or '/', "." and "..", a drive or not; each name is read by the
+// rules of the system that runs (platform/names.h): on Windows in any letter case and without its trailing dots
+// and blanks, on posix byte for byte.
 #pragma once
 #include <string>
 
 // The path of pszPath below pszFolder, its parts joined with '\', when it lies inside that folder (the folder
 // itself does not count). pszPath is taken relative to pszCurrentDir (an absolute path) unless it is absolute.
-// Compared by the names first, without regard to case; failing that, by asking the system whether one of the
+// Compared by the names first, as the system compares them; failing that, by asking the system whether one of the
 // path's folders is pszFolder under another spelling (a short name, a link). False for an empty folder.
 // With pszAskBelow, and a path that lies by name inside that folder, the system is asked only about the path's
 // folders below it.

@@ -1,4 +1,4 @@
-// originals.cpp: keeping the game's files before the first change, and the list of the files patches created.
+// originals.cpp: keeping the game's files before the first change, and the list of what patches created.
 #include "core/originals.h"
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "common/text.h"
 #include "core/folder_path.h"
 #include "platform/files.h"
+#include "platform/names.h"
 
 namespace {
 
@@ -25,9 +26,22 @@ std::string WithoutFinalSeparator(const char* pszPath) {
 
 bool IsFile(const std::string& path) { return PlatFileExists(path.c_str()) && !PlatIsDirectory(path.c_str()); }
 
+bool IsFolderLine(const std::string& line) {
+    return !line.empty() && line.back() == kFolderMark;
+}
+
+std::string WithoutFolderMark(const std::string& line) {
+    return IsFolderLine(line) ? line.substr(0, line.size() - 1) : line;
+}
+
+bool ListedIsThere(const COriginalsStore& store, const std::string& line) {
+    const std::string path = store.GamePath(WithoutFolderMark(line));
+    return IsFolderLine(line) ? PlatIsDirectory(path.c_str()) : IsFile(path);
+}
+
 bool ContainsPath(const std::vector<std::string>& paths, const std::string& path) {
     for (const std::string& listed : paths)
-        if (CompareNoCase(listed.c_str(), path.c_str()) == 0) return true;
+        if (PlatSameName(listed.c_str(), path.c_str())) return true;
     return false;
 }
 
@@ -36,6 +50,18 @@ COriginalsStore::COriginalsStore(const char* pszAppDir, const char* pszGameDir)
       m_gameDir(WithoutFinalSeparator(pszGameDir)),
       m_folder(m_appDir + "\\" + kOriginalsFolder),
       m_bAppInGame(FolderInsideByName(m_gameDir.c_str(), m_appDir.c_str())) {}
+
+bool COriginalsStore::HoldsProgramFolder(const char* pszFolder) const {
+    if (!pszFolder) return false;
+    // The program folder and each folder above it, asked whether it is this one.
+    for (std::string ancestor = m_appDir; !ancestor.empty();) {
+        if (PlatSameFile(pszFolder, ancestor.c_str())) return true;
+        const size_t nFolder = FolderPartLength(ancestor.c_str());
+        if (nFolder <= 1 || ancestor[nFolder - 2] == ':') break;  // a root is left
+        ancestor.resize(nFolder - 1);
+    }
+    return false;
+}
 
 bool COriginalsStore::GameRelative(const char* pszPath, std::string* pRelative) const {
     if (!Usable()) return false;
@@ -49,19 +75,14 @@ bool COriginalsStore::GameRelative(const char* pszPath, std::string* pRelative) 
     return !PathBelowFolder(m_appDir.c_str(), szCurrent, pszPath, nullptr, pszAskBelow);
 }
 
-bool COriginalsStore::IsListName(const std::string& relative) {
-    return CompareNoCase(relative.c_str(), kCreatedListName) == 0 ||
-           CompareNoCase(relative.c_str(), kMadeFoldersListName) == 0;
-}
-
-std::vector<std::string> COriginalsStore::ReadList(const char* pszName) const {
-    std::vector<std::string> paths;
-    FILE* pFile = PlatOpenFile((m_folder + "\\" + pszName).c_str(), "rb");
-    if (!pFile) return paths;
+std::vector<std::string> COriginalsStore::ReadCreated() const {
+    std::vector<std::string> created;
+    FILE* pFile = PlatOpenFile((m_folder + "\\" + kCreatedListName).c_str(), "rb");
+    if (!pFile) return created;
     std::string line;
     for (int c = std::fgetc(pFile);; c = std::fgetc(pFile)) {
         if (c == EOF || c == '\n' || c == '\r') {
-            if (!line.empty() && !ContainsPath(paths, line)) paths.push_back(line);
+            if (!line.empty() && !ContainsPath(created, line)) created.push_back(line);
             line.clear();
             if (c == EOF) break;
         } else {
@@ -69,15 +90,15 @@ std::vector<std::string> COriginalsStore::ReadList(const char* pszName) const {
         }
     }
     std::fclose(pFile);
-    return paths;
+    return created;
 }
 
-bool COriginalsStore::WriteList(const char* pszName, const std::vector<std::string>& paths) const {
-    const std::string list = m_folder + "\\" + pszName;
-    if (paths.empty()) return !PlatFileExists(list.c_str()) || PlatDeleteFile(list.c_str());
+bool COriginalsStore::WriteCreated(const std::vector<std::string>& created) const {
+    const std::string list = m_folder + "\\" + kCreatedListName;
+    if (created.empty()) return !PlatFileExists(list.c_str()) || PlatDeleteFile(list.c_str());
     CReplacementFile output;
-    if (!output.Create(m_folder.c_str(), kKeepTempPrefix)) return false;
-    for (const std::string& path : paths) {
+    if (!output.CreateOwn(kKeepTempKind, list.c_str())) return false;
+    for (const std::string& path : created) {
         std::fputs(path.c_str(), output.Stream());
         std::fputs("\r\n", output.Stream());
     }
@@ -89,8 +110,11 @@ bool COriginalsStore::MakeKeptFolders(const std::string& relative) const {
     return MakeFoldersOf(m_folder, relative);
 }
 
-COriginals::COriginals(const char* pszAppDir, const char* pszGameDir)
-    : m_store(pszAppDir, pszGameDir), m_created(m_store.ReadCreated()), m_madeFolders(m_store.ReadMadeFolders()) {}
+COriginals::COriginals(const char* pszAppDir, const char* pszGameDir) : m_store(pszAppDir, pszGameDir) {
+    // A name listed by a run that was cut off before its command made it is not a patch's file.
+    for (const std::string& line : m_store.ReadCreated())
+        if (ListedIsThere(m_store, line)) m_created.push_back(line);
+}
 
 bool COriginals::BeforeChange(const char* pszPath) {
     if (!pszPath) return true;
@@ -113,29 +137,50 @@ bool COriginals::Check(const char* pszPath, bool* pbSettled) {
     if (PlatIsDevice(pszPath) || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative)) return true;
     if (PlatIsDirectory(pszPath)) return true;
     if (ContainsPath(m_created, relative)) return *pbSettled = true;
-    // A list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
-    if (COriginalsStore::IsListName(relative)) return false;
+    // The list's own place cannot hold a kept file: such a file is refused rather than mixed up with the list.
+    if (PlatSameName(relative.c_str(), kCreatedListName)) return false;
     const std::string kept = m_store.KeptPath(relative);
-    if (PlatFileExists(kept.c_str())) return *pbSettled = !PlatIsDirectory(kept.c_str());
+    // A kept folder of that name: the game had a folder there, so a file there now is a patch's.
+    if (PlatIsDirectory(kept.c_str())) return *pbSettled = ListCreated({relative});
+    if (PlatFileExists(kept.c_str())) return *pbSettled = true;
     if (PlatFileExists(pszPath)) return *pbSettled = Keep(pszPath, relative);
-    // Listed before it exists: a run killed between the two leaves a name to remove, never a created file
-    // that nobody knows of.
-    std::vector<std::string> created = m_created;
-    created.push_back(relative);
-    if (!m_store.MakeKeptFolders("") || !m_store.WriteCreated(created)) return false;
-    m_created.swap(created);
-    return *pbSettled = true;
+    return *pbSettled = ListCreated({relative});
 }
 
-bool COriginals::BeforeMakeDir(const char* pszPath) {
+bool COriginals::BeforeMakeFolder(const char* pszPath) {
     std::string relative;
-    if (!pszPath || !m_store.GameRelative(pszPath, &relative) || ContainsPath(m_madeFolders, relative)) return true;
-    // Listed before it is made, as a created file is.
-    std::vector<std::string> made = m_madeFolders;
-    made.push_back(relative);
-    if (!m_store.MakeKeptFolders("") || !m_store.WriteMadeFolders(made)) return false;
-    m_madeFolders.swap(made);
+    if (!pszPath || IsDeviceName(pszPath) || !m_store.GameRelative(pszPath, &relative)) return true;
+    return ListCreated({relative + kFolderMark});
+}
+
+bool COriginals::ListCreated(const std::vector<std::string>& lines) {
+    std::vector<std::string> created = m_created;
+    std::vector<std::string> added;
+    for (const std::string& line : lines) {
+        // A folder that the game had there (its kept folder) is the game's again, not a patch's.
+        if (IsFolderLine(line) && PlatIsDirectory(m_store.KeptPath(WithoutFolderMark(line)).c_str())) continue;
+        if (!ContainsPath(created, line)) {
+            created.push_back(line);
+            added.push_back(line);
+        }
+    }
+    if (added.empty()) return true;
+    if (!m_store.MakeKeptFolders("") || !m_store.WriteCreated(created)) return false;
+    m_created.swap(created);
+    m_pending.insert(m_pending.end(), added.begin(), added.end());
     return true;
+}
+
+void COriginals::Settle() {
+    if (m_pending.empty()) return;
+    std::vector<std::string> created;
+    for (const std::string& line : m_created)
+        if (!ContainsPath(m_pending, line) || ListedIsThere(m_store, line)) created.push_back(line);
+    m_pending.clear();
+    if (created.size() == m_created.size()) return;
+    // Should the list not be written, the next run leaves the names out when it reads them.
+    m_store.WriteCreated(created);
+    m_created.swap(created);
 }
 
 bool COriginals::Keep(const char* pszPath, const std::string& relative) {
@@ -147,10 +192,11 @@ bool COriginals::Keep(const char* pszPath, const std::string& relative) {
         return false;
     }
     // Written in the top of Originals, on the kept copy's volume, and put in its place only when whole.
+    const std::string kept = m_store.KeptPath(relative);
     CReplacementFile output;
     CCopyBlock block;
-    bool bOk = output.Create(m_store.Folder().c_str(), kKeepTempPrefix) &&
+    bool bOk = output.CreateOwn(kKeepTempKind, kept.c_str(), m_store.Folder().c_str()) &&
                CopyStreamRange(output.Stream(), pSource, 0, nLength, block);
     std::fclose(pSource);
-    return bOk && output.CommitTo(m_store.KeptPath(relative).c_str());
+    return bOk && output.CommitTo(kept.c_str());
 }

@@ -1,4 +1,6 @@
-// originals_put_back.cpp: puts the kept originals back into the game folder and removes what patches created.
+// originals_put_back.cpp: removes what patches created and puts the kept folders and files back into the game
+// folder, in an order that works: a folder that took a file's name goes before the file comes back, and a file
+// that took a folder's name before the folder is made again.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -11,51 +13,60 @@
 #include "core/folder_path.h"
 #include "core/originals.h"
 #include "lang/lang.h"
-#include "platform/find_files.h"
 #include "platform/files.h"
+#include "platform/find_files.h"
+#include "platform/names.h"
 
 namespace {
 
-bool IsKeepLeftover(const char* pszName) {
+// What Originals holds: the kept files and the kept folders, as paths relative to it ('\' between folders).
+// A keep cut short by an earlier version of ours: "~kp<hex>.tmp".
+bool IsEarlierKeepLeftover(const char* pszName) {
     const size_t nLen = std::strlen(pszName);
-    const size_t nPrefix = std::strlen(kKeepTempPrefix);
-    return nLen > nPrefix + 4 && CompareNoCaseN(pszName, kKeepTempPrefix, nPrefix) == 0 &&
-           CompareNoCase(pszName + nLen - 4, ".tmp") == 0;
+    return nLen > 7 && std::strncmp(pszName, "~kp", 3) == 0 && CompareNoCase(pszName + nLen - 4, ".tmp") == 0;
 }
 
-// The kept files below pszFolder, as paths relative to Originals ('\' between folders).
-void ListKept(const std::string& folder, const std::string& relative, std::vector<std::string>& kept) {
+struct CKeptTree {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+};
+
+void ListKept(const std::string& folder, const std::string& relative, CKeptTree& kept) {
     std::vector<PlatFoundFile> found;
     PlatFindFiles((folder + "\\*").c_str(), found);
     for (const PlatFoundFile& file : found) {
         const std::string path = relative.empty() ? file.szName : relative + "\\" + file.szName;
         if (file.bDirectory) {
+            kept.folders.push_back(path);
             ListKept(folder + "\\" + file.szName, path, kept);
-        } else if (relative.empty() && COriginalsStore::IsListName(file.szName)) {
+        } else if (relative.empty() && PlatSameName(file.szName, kCreatedListName)) {
             continue;
-        } else if (relative.empty() && IsKeepLeftover(file.szName)) {
-            // A keep that was cut short; its game file was never touched.
+        } else if (relative.empty() && (IsOwnLeftover(file.szName) || IsEarlierKeepLeftover(file.szName))) {
+            // A keep or a list write that was cut short; its game file was never touched.
             PlatDeleteFile((folder + "\\" + file.szName).c_str());
         } else {
-            kept.push_back(path);
+            kept.files.push_back(path);
         }
     }
 }
 
-std::vector<std::string> ListKept(const COriginalsStore& store) {
-    std::vector<std::string> kept;
-    if (PlatIsDirectory(store.Folder().c_str())) ListKept(store.Folder(), "", kept);
-    std::sort(kept.begin(), kept.end(),
-              [](const std::string& a, const std::string& b) { return CompareNoCase(a.c_str(), b.c_str()) < 0; });
-    return kept;
+bool ComesFirst(const std::string& a, const std::string& b) {
+    return CompareNoCase(a.c_str(), b.c_str()) < 0;
 }
 
-void RemoveEmptyFolders(const std::string& folder) {
-    std::vector<PlatFoundFile> found;
-    PlatFindFiles((folder + "\\*").c_str(), found);
-    for (const PlatFoundFile& file : found)
-        if (file.bDirectory) RemoveEmptyFolders(folder + "\\" + file.szName);
-    PlatRemoveDir(folder.c_str());  // refused while it holds anything
+size_t Depth(const std::string& path) {
+    return static_cast<size_t>(std::count(path.begin(), path.end(), '\\'));
+}
+
+CKeptTree ListKept(const COriginalsStore& store) {
+    CKeptTree kept;
+    if (PlatIsDirectory(store.Folder().c_str())) ListKept(store.Folder(), "", kept);
+    std::sort(kept.files.begin(), kept.files.end(), ComesFirst);
+    // Parents before their folders.
+    std::sort(kept.folders.begin(), kept.folders.end(), [](const std::string& a, const std::string& b) {
+        return Depth(a) != Depth(b) ? Depth(a) < Depth(b) : ComesFirst(a, b);
+    });
+    return kept;
 }
 
 // True when both streams hold the same bytes from their start.
@@ -96,8 +107,8 @@ bool PutBack(const COriginalsStore& store, const std::string& relative) {
     if (!bOk && MakeFoldersOf(store.GameDir(), relative)) {
         CReplacementFile output;
         CCopyBlock block;
-        bOk = output.CreateBeside(target.c_str()) && CopyStreamRange(output.Stream(), pKept, 0, nLength, block) &&
-              output.CommitTo(target.c_str());
+        bOk = output.CreateOwn(kRestoreTempKind, target.c_str()) &&
+              CopyStreamRange(output.Stream(), pKept, 0, nLength, block) && output.CommitTo(target.c_str());
     }
     std::fclose(pKept);
     return bOk && PlatDeleteFile(store.KeptPath(relative).c_str());
@@ -110,21 +121,37 @@ void LogPathLine(ILogList* pLog, const char* pszMessage, const std::string& rela
     pLog->AddLine(szLine);
 }
 
-// Removes the folders that patches made and that are empty again, the deepest first, and returns the ones
-// that stay: a folder that still holds a file (the user's, or one a patch left) is not ours to remove yet.
-std::vector<std::string> RemoveMadeFolders(const COriginalsStore& store, std::vector<std::string> made,
-                                           ILogList* pLog) {
-    std::sort(made.begin(), made.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+// Removes the listed files, then the listed folders, the deepest first; what cannot go stays listed.
+std::vector<std::string> RemoveCreated(const COriginalsStore& store, ILogList* pLog, COriginalsCount& done) {
+    const CLanguageTable& lang = Lang();
+    std::vector<std::string> created = store.ReadCreated();
+    std::stable_sort(created.begin(), created.end(), [](const std::string& a, const std::string& b) {
+        return !IsFolderLine(a) && IsFolderLine(b)  ? true
+               : IsFolderLine(a) && IsFolderLine(b) ? Depth(a) > Depth(b)
+                                                    : false;
+    });
     std::vector<std::string> remaining;
-    for (const std::string& relative : made) {
-        const std::string folder = store.GamePath(relative);
-        if (!PlatIsDirectory(folder.c_str())) continue;  // never made, or gone already
-        if (PlatRemoveDir(folder.c_str()))
-            LogPathLine(pLog, Lang().m_pszOriginalRemoved, relative);
-        else
-            remaining.push_back(relative);
+    for (const std::string& line : created) {
+        const std::string target = store.GamePath(WithoutFolderMark(line));
+        const bool bFolder = IsFolderLine(line);
+        // Never made, removed by its own cleanup, or (a folder's line) holding a file in its name again.
+        if (!ListedIsThere(store, line)) continue;
+        if (bFolder ? PlatRemoveDir(target.c_str()) : PlatDeleteFile(target.c_str())) {
+            ++done.m_nRemoved;
+            LogPathLine(pLog, lang.m_pszOriginalRemoved, WithoutFolderMark(line));
+        } else {
+            LogPathLine(pLog, lang.m_pszErrorRemovingCreated, WithoutFolderMark(line));
+            remaining.push_back(line);
+        }
     }
     return remaining;
+}
+
+// Kept folders go from Originals once the game has them again and they hold nothing more; the deepest first.
+void RemoveRestoredFolders(const COriginalsStore& store, const std::vector<std::string>& folders) {
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it)
+        if (PlatIsDirectory(store.GamePath(*it).c_str())) PlatRemoveDir(store.KeptPath(*it).c_str());
+    PlatRemoveDir(store.Folder().c_str());  // refused while it holds anything
 }
 
 }  // namespace
@@ -134,63 +161,62 @@ COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir, IL
     const COriginalsStore store(pszAppDir, pszGameDir);
     COriginalsCount count;
     if (!store.Usable()) return count;
-    for (const std::string& relative : ListKept(store)) {
+    for (const std::string& relative : ListKept(store).files) {
         ++count.m_nPutBack;
         LogPathLine(pLog, lang.m_pszRestoreWillPutBack, relative);
     }
-    for (const std::string& relative : store.ReadCreated()) {
-        if (!IsFile(store.GamePath(relative))) continue;
+    for (const std::string& line : store.ReadCreated()) {
+        if (!ListedIsThere(store, line)) continue;
         ++count.m_nRemoved;
-        LogPathLine(pLog, lang.m_pszRestoreWillRemove, relative);
+        LogPathLine(pLog, lang.m_pszRestoreWillRemove, WithoutFolderMark(line));
     }
     return count;
 }
 
-bool RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir, ILogList* pLog, COriginalsCount* pDone) {
+RestoreResult RestoreOriginalFiles(const char* pszAppDir, const char* pszGameDir, ILogList* pLog,
+                                   COriginalsCount* pDone) {
     const CLanguageTable& lang = Lang();
     const COriginalsStore store(pszAppDir, pszGameDir);
     COriginalsCount done;
     if (pDone) *pDone = done;
     // Without a game folder the kept files have no place to go back to; they wait for it.
-    const std::vector<std::string> kept = store.Usable() ? ListKept(store) : std::vector<std::string>();
-    const std::vector<std::string> created = store.Usable() ? store.ReadCreated() : std::vector<std::string>();
-    const std::vector<std::string> made = store.Usable() ? store.ReadMadeFolders() : std::vector<std::string>();
-    if (kept.empty() && created.empty() && made.empty()) {
-        if (store.Usable()) RemoveEmptyFolders(store.Folder());
+    const CKeptTree kept = store.Usable() ? ListKept(store) : CKeptTree();
+    const bool bListed = store.Usable() && !store.ReadCreated().empty();
+    // What killed runs of ours left in the game folder goes with every restore.
+    if (store.Usable()) RemoveOwnLeftoversBelow(store.GameDir());
+    if (kept.files.empty() && kept.folders.empty() && !bListed) {
+        if (store.Usable()) RemoveRestoredFolders(store, kept.folders);
         if (pLog) pLog->AddLine(lang.m_pszNothingToRestore);
-        return false;
+        return RestoreResult::NothingKept;
     }
 
-    for (const std::string& relative : kept) {
+    const std::vector<std::string> remaining = RemoveCreated(store, pLog, done);
+    done.m_nRemaining = static_cast<int>(remaining.size());
+    for (const std::string& folder : kept.folders) {
+        if (MakeFoldersOf(store.GameDir(), folder + "\\")) continue;
+        LogPathLine(pLog, lang.m_pszErrorRestoring, folder);
+        ++done.m_nRemaining;
+    }
+    for (const std::string& relative : kept.files) {
         if (PutBack(store, relative)) {
             ++done.m_nPutBack;
             LogPathLine(pLog, lang.m_pszOriginalRestored, relative);
         } else {
             LogPathLine(pLog, lang.m_pszErrorRestoring, relative);
-        }
-    }
-    std::vector<std::string> remaining;
-    for (const std::string& relative : created) {
-        const std::string target = store.GamePath(relative);
-        if (!IsFile(target)) continue;  // never made, or removed by its own cleanup
-        if (PlatDeleteFile(target.c_str())) {
-            ++done.m_nRemoved;
-            LogPathLine(pLog, lang.m_pszOriginalRemoved, relative);
-        } else {
-            LogPathLine(pLog, lang.m_pszErrorRemovingCreated, relative);
-            remaining.push_back(relative);
+            ++done.m_nRemaining;
         }
     }
     store.WriteCreated(remaining);
-    store.WriteMadeFolders(RemoveMadeFolders(store, made, pLog));
-    RemoveEmptyFolders(store.Folder());
+    RemoveRestoredFolders(store, kept.folders);
 
     if (pLog) {
         char szLine[kLineSize];
         std::snprintf(szLine, sizeof(szLine), "%s %d%s %d", lang.m_pszRestoreCountBack, done.m_nPutBack,
                       lang.m_pszRestoreCountRemoved, done.m_nRemoved);
+        if (done.m_nRemaining > 0)
+            AppendFormat(szLine, sizeof(szLine), "%s %d", lang.m_pszRestoreCountRemaining, done.m_nRemaining);
         pLog->AddLine(szLine);
     }
     if (pDone) *pDone = done;
-    return true;
+    return done.m_nRemaining > 0 ? RestoreResult::Unfinished : RestoreResult::Finished;
 }

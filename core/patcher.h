@@ -9,6 +9,7 @@
 
 #include "core/settings.h"
 #include "core/sound.h"
+#include "core/switch_journal.h"
 #include "script/script_engine.h"
 
 // The game's identifiers.
@@ -30,6 +31,10 @@ struct CMatchNames {
     char m_szAway[kMatchNameSize];
     char m_szDivision[kMatchNameSize];
 };
+
+// How a name of the next match found its patch folder: its own (or the name is empty), Neutral standing in, or
+// none at all.
+enum class NameFallback { OwnFolder, Neutral, Nothing };
 
 // The folder that stands in for a team or division without a patch of its own.
 constexpr const char* kNeutralName = "Neutral";
@@ -118,9 +123,11 @@ private:
     void RunExternal(const char* pszScript, const CRunOptions& options);
     // The interpreter to start: the settings' one, or the system's when that does not exist.
     const char* ChooseShell(const char* pszConfigured, char* pszSystem, size_t nSize);
-    void ResolveName(char* pszName, bool bDivision);
+    // Tells, for each name without a patch folder of its own, that Neutral stands in or that nothing is installed.
+    void LogFallbacks(const CMatchNames& read, const NameFallback aFallback[3]);
     // pszCleanup: the script that takes out what pszScript installs; its lack is told once pszScript has run.
-    void RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen,
+    // False when the switch was cut off after the script (only a test's fault seam does that).
+    bool RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen,
                         const char* pszCleanup = nullptr);
     void LogHeading(SwitchCause cause);
     void LogStoredNames(const CMatchNames& names);
@@ -129,12 +136,21 @@ private:
     std::atomic<bool> m_bSwitching;
     // The settings' interpreter for which the use of the system's was last reported: once, not per script.
     std::string m_shellFallbackReported;
+    CSwitchJournal m_journal;
     // The external interpreter reports the scripts it skipped after a stop once per switch.
     bool m_bSkipReported;
     // Of the running switch: scripts started and error lines met (the runner's, the engine's, the archives').
     int m_nScriptsRun;
     int m_nErrors;
+    // Set when a test's fault seam cut the running switch off.
+    bool m_bCutOff = false;
 };
+
+// The slot of the newest save game of the game folder (the lowest of equal times), -1 when there is none.
+int FindNewestSlotIn(const char* pszGameDir);
+// The three names of the slot's record in the game folder's user file; all empty, and false, when the file cannot
+// be opened.
+bool ReadSlotNamesIn(const char* pszGameDir, int nSlot, CMatchNames& names);
 
 // The main window's core object, for the worker threads; not owned.
 extern CPatcher* g_pPatcher;

@@ -15,7 +15,10 @@ void CPatcher::RestoreOriginals() {
     }
     CSettings& settings = *m_pSettings;
     COriginalsCount done;
-    if (RestoreOriginalFiles(settings.m_szAppDir, settings.m_szGameDir, settings.m_pLogList, &done)) {
+    // Only a restore that put everything back leaves the game without patches; one that did not finish keeps
+    // the names, so that the next switch still runs the cleanup of what stays patched.
+    if (RestoreOriginalFiles(settings.m_szAppDir, settings.m_szGameDir, settings.m_pLogList, &done) ==
+        RestoreResult::Finished) {
         // The game holds no patch any longer, whatever its scripts left behind.
         settings.SetInstalledNames("", "", "");
         for (ILabel* pLabel : {settings.m_pHomeLabel, settings.m_pAwayLabel, settings.m_pDivisionLabel})

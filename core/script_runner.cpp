@@ -58,12 +58,13 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
         m_engine.Unload();
     }
     m_engine.m_pFileGuard = nullptr;
+    originals.Settle();
 }
 
 // The default interpreter, c:\command.com, exists on no Windows that runs Kickora: the system's takes its
 // place, without changing the setting, so that a user who later names another one keeps it.
 const char* CPatcher::ChooseShell(const char* pszConfigured, char* pszSystem, size_t nSize) {
-    if (PlatFileExists(pszConfigured) || !PlatGetSystemShell(pszSystem, nSize) || !PlatFileExists(pszSystem))
+    if (PlatCanStart(pszConfigured, nullptr) || !PlatGetSystemShell(pszSystem, nSize) || !PlatFileExists(pszSystem))
         return pszConfigured;
     if (m_shellFallbackReported != pszConfigured) {
         m_shellFallbackReported = pszConfigured;

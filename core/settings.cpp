@@ -24,9 +24,6 @@ constexpr size_t kOffLanguage = 327;
 constexpr size_t kOffAutoActivate = 331;
 constexpr size_t kOffInternal = 332;
 
-// Prefix of the temporary file that becomes the new settings file.
-constexpr const char* kTempPrefix = "kcf";
-
 // The one record's shared fields; held only while they are copied.
 std::mutex& SettingsLock() {
     static std::mutex lock;
@@ -101,7 +98,7 @@ void CSettings::Load() {
     if (has(kOffInternal, 1)) m_bInternal = aData[kOffInternal] != 0;
 }
 
-void CSettings::Save() {
+bool CSettings::Save() {
     EnterProgramFolder(m_szAppDir);
 
     uint8_t aData[kSettingsFileSize] = {};
@@ -123,8 +120,8 @@ void CSettings::Save() {
 
     // Beside the old file, so that the replacement stays on one volume and is atomic.
     CReplacementFile output;
-    if (!output.Create(".", kTempPrefix)) return;
-    if (std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData)) output.CommitTo(kSettingsFileName);
+    return output.CreateOwn(kSettingsTempKind, kSettingsFileName) &&
+           std::fwrite(aData, 1, sizeof(aData), output.Stream()) == sizeof(aData) && output.CommitTo(kSettingsFileName);
 }
 
 CRunOptions CSettings::GetRunOptions() const {

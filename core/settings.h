@@ -39,8 +39,9 @@ public:
     // byte is 0 is ignored; a short file fills the fields it holds whole. Leaves m_szAppDir current.
     void Load();
     // Writes Kickora.cfg through a temporary file that then replaces the old one, so that a failure never
-    // leaves a damaged file. Takes g_nLanguage into m_nLanguage first. Leaves m_szAppDir current.
-    void Save();
+    // leaves a damaged file. Takes g_nLanguage into m_nLanguage first. Leaves m_szAppDir current. False when
+    // the file could not be written (the old one stays).
+    bool Save();
 
     // A switch on a worker thread reads what the window writes, and the other way round. These copy the
     // shared fields under one small lock that guards the copy only, so neither side ever waits for the other's

@@ -2,11 +2,14 @@
 // fixed order, then records, shows and saves what is installed and plays the end-of-switch sound.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "common/fault_seam.h"
 #include "common/text.h"
 #include "core/patch_folder.h"
 #include "core/patcher.h"
 #include "core/switch_guard.h"
+#include "core/switch_plan.h"
 #include "core/time_stamp.h"
 #include "lang/lang.h"
 #include "platform/file_time.h"
@@ -15,11 +18,6 @@
 namespace {
 constexpr int kNameChars = 19;
 constexpr int kPauseBeforeSoundMs = 250;
-
-void StripFinalFullStop(char* pszName) {
-    const size_t nLen = std::strlen(pszName);
-    if (nLen > 0 && pszName[nLen - 1] == '.') pszName[nLen - 1] = '\0';
-}
 }  // namespace
 
 bool HasPatchToRemove(const CInstalledNames& names) {
@@ -28,13 +26,12 @@ bool HasPatchToRemove(const CInstalledNames& names) {
     return false;
 }
 
-int CPatcher::FindNewestSlot() const {
-    if (!m_pSettings) return -1;
+int FindNewestSlotIn(const char* pszGameDir) {
     int64_t nNewest = 0;
     int nSlot = -1;
     for (int i = 0; i < kSaveSlots; ++i) {
         char szPath[kLineSize];
-        std::snprintf(szPath, sizeof(szPath), "%s\\user\\game00%.2d.01", m_pSettings->m_szGameDir, i);
+        std::snprintf(szPath, sizeof(szPath), "%s\\user\\game00%.2d.01", pszGameDir, i);
         int64_t nTime;
         // Strictly newer only, so that of equal times the lowest slot wins.
         if (PlatGetFileTime(szPath, &nTime) && nTime > nNewest) {
@@ -43,6 +40,10 @@ int CPatcher::FindNewestSlot() const {
         }
     }
     return nSlot;
+}
+
+int CPatcher::FindNewestSlot() const {
+    return m_pSettings ? FindNewestSlotIn(m_pSettings->m_szGameDir) : -1;
 }
 
 void CPatcher::ReadTeamName(FILE* pFile, char* pszName) {
@@ -56,42 +57,45 @@ void CPatcher::ReadTeamName(FILE* pFile, char* pszName) {
     while (nLen > 0 && pszName[nLen - 1] == ' ') pszName[--nLen] = '\0';
 }
 
-void CPatcher::ResolveName(char* pszName, bool bDivision) {
-    char szFolder[kMaxPath];
-    if (*pszName && FormPatchFolder(m_pSettings->m_szAppDir, pszName, bDivision, szFolder) &&
-        PlatChangeDir(szFolder))
-        return;
-    const bool bHadName = *pszName != '\0';
-    // The user learns which folder was looked for, so a misspelt one can be named right.
-    char szFolderName[kMaxPath];
-    FormPatchFolderName(pszName, bDivision, szFolderName, sizeof(szFolderName));
-    pszName[0] = '\0';
-    if (bHadName && FormPatchFolder(m_pSettings->m_szAppDir, kNeutralName, bDivision, szFolder) &&
-        PlatChangeDir(szFolder))
-        SafeCopy(pszName, kMatchNameSize, kNeutralName);
-    if (!bHadName) return;
-    char szLine[kLineSize] = "";
+void CPatcher::LogFallbacks(const CMatchNames& read, const NameFallback aFallback[3]) {
     const CLanguageTable& lang = Lang();
-    AppendFormat(szLine, sizeof(szLine), "%s %s", *pszName ? lang.m_pszNeutralStandsIn : lang.m_pszNothingInstalled,
-                 szFolderName);
-    Log(szLine);
+    const char* apszRead[3] = {read.m_szHome, read.m_szAway, read.m_szDivision};
+    for (int i = 0; i < 3; ++i) {
+        if (aFallback[i] == NameFallback::OwnFolder) continue;
+        // The user learns which folder was looked for, so a misspelt one can be named right.
+        char szFolderName[kMaxPath];
+        FormPatchFolderName(apszRead[i], i == 2, szFolderName, sizeof(szFolderName));
+        char szLine[kLineSize] = "";
+        AppendFormat(szLine, sizeof(szLine), "%s %s",
+                     aFallback[i] == NameFallback::Neutral ? lang.m_pszNeutralStandsIn : lang.m_pszNothingInstalled,
+                     szFolderName);
+        Log(szLine);
+    }
 }
 
-void CPatcher::RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen,
+bool CPatcher::RunPatchScript(const char* pszScript, const char* pszName, bool bDivision, size_t nMinLen,
                               const char* pszCleanup) {
     char szFolder[kMaxPath];
-    if (std::strlen(pszName) < nMinLen) return;
-    if (!FormPatchFolder(m_pSettings->m_szAppDir, pszName, bDivision, szFolder) || !PlatChangeDir(szFolder)) return;
+    if (std::strlen(pszName) < nMinLen) return true;
+    if (!FormPatchFolder(m_pSettings->m_szAppDir, pszName, bDivision, szFolder) || !PlatChangeDir(szFolder))
+        return true;
+    m_journal.ScriptStarts(pszScript, (std::string(bDivision ? "_" : "") + pszName).c_str());
     const int nScriptsBefore = m_nScriptsRun;
     RunScript(pszScript, szFolder);
-    if (!pszCleanup || m_nScriptsRun == nScriptsBefore) return;
+    // A test cuts the switch off here as a kill would: nothing after this script happens.
+    if (AskFault(FaultPoint::ScriptEnded, pszScript) == FaultAction::Kill) {
+        m_bCutOff = true;
+        return false;
+    }
+    if (!pszCleanup || m_nScriptsRun == nScriptsBefore) return true;
     // A patch that went in without its cleanup script stays in the game for good.
     char szCleanup[kLineSize] = "";
     AppendFormat(szCleanup, sizeof(szCleanup), "%s\\%s", szFolder, pszCleanup);
-    if (PlatFileExists(szCleanup)) return;
+    if (PlatFileExists(szCleanup)) return true;
     char szLine[kLineSize] = "";
     AppendFormat(szLine, sizeof(szLine), "%s %s", Lang().m_pszNoCleanupScript, szCleanup);
     Log(szLine);
+    return true;
 }
 
 void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszDivision, bool bByHand) {
@@ -112,24 +116,31 @@ void CPatcher::Switch(const char* pszHome, const char* pszAway, const char* pszD
     m_bSkipReported = false;
     m_nScriptsRun = 0;
     m_nErrors = 0;
+    m_bCutOff = false;
     SwitchNow(pszHome, pszAway, pszDivision, bByHand, cause);
     // Every way out leaves the program folder current, as the rest of the program expects.
     EnterProgramFolder(m_pSettings->m_szAppDir);
 }
 
-bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
+bool ReadSlotNamesIn(const char* pszGameDir, int nSlot, CMatchNames& names) {
     names = CMatchNames{};
-    if (!m_pSettings || nSlot < 0 || nSlot >= kSaveSlots) return false;
+    if (nSlot < 0 || nSlot >= kSaveSlots) return false;
     char szUserFile[kLineSize];
-    FormUserFilePath(m_pSettings->m_szGameDir, szUserFile, sizeof(szUserFile));
+    CPatcher::FormUserFilePath(pszGameDir, szUserFile, sizeof(szUserFile));
     FILE* pFile = PlatOpenFile(szUserFile, "rb");
     if (!pFile) return false;
     const long nRecord = nSlot * kUserRecordSize;
-    if (std::fseek(pFile, nRecord + kHomeNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szHome);
-    if (std::fseek(pFile, nRecord + kAwayNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szAway);
-    if (std::fseek(pFile, nRecord + kDivisionNameOffset, SEEK_SET) == 0) ReadTeamName(pFile, names.m_szDivision);
+    if (std::fseek(pFile, nRecord + kHomeNameOffset, SEEK_SET) == 0) CPatcher::ReadTeamName(pFile, names.m_szHome);
+    if (std::fseek(pFile, nRecord + kAwayNameOffset, SEEK_SET) == 0) CPatcher::ReadTeamName(pFile, names.m_szAway);
+    if (std::fseek(pFile, nRecord + kDivisionNameOffset, SEEK_SET) == 0)
+        CPatcher::ReadTeamName(pFile, names.m_szDivision);
     std::fclose(pFile);
     return true;
+}
+
+bool CPatcher::ReadSlotNames(int nSlot, CMatchNames& names) const {
+    names = CMatchNames{};
+    return m_pSettings && ReadSlotNamesIn(m_pSettings->m_szGameDir, nSlot, names);
 }
 
 int CPatcher::FormNewestSlotLine(char* pszLine, size_t nSize) const {
@@ -192,42 +203,44 @@ bool CPatcher::TakeNextNames(CMatchNames& next, const char* pszHome, const char*
         // As the game stored them, so that the user learns what to call the folders.
         LogStoredNames(next);
     }
-    // Each name loses a final full stop; one without a patch folder falls back to the neutral one.
-    for (char* pszName : {next.m_szHome, next.m_szAway, next.m_szDivision}) StripFinalFullStop(pszName);
-    ResolveName(next.m_szHome, false);
-    ResolveName(next.m_szAway, false);
-    ResolveName(next.m_szDivision, true);
+    CMatchNames read = next;
+    StripFinalFullStops(read);
+    NameFallback aFallback[3];
+    ResolveMatchNames(m_pSettings->m_szAppDir, next, PlatChangeDir, aFallback);
+    LogFallbacks(read, aFallback);
     return true;
 }
 
 bool CPatcher::InstallNextNames(const CMatchNames& next) {
     CSettings& settings = *m_pSettings;
-    const bool bHome = CompareNoCase(next.m_szHome, settings.m_szHome) != 0;
-    bool bAway = CompareNoCase(next.m_szAway, settings.m_szAway) != 0;
-    const bool bDivision = CompareNoCase(next.m_szDivision, settings.m_szDivision) != 0;
-    // A new division brings its own away patch, so the away team is installed again after it.
-    if (bDivision) bAway = true;
-    if (!bHome && !bAway && !bDivision) return false;
-
-    if (bAway) RunPatchScript("cleanup-a.bat", settings.m_szAway, false, 1);
-    RunPatchScript("cleanup-h.bat", settings.m_szHome, false, 1);
-    if (bDivision) {
-        RunPatchScript("cleanup.bat", settings.m_szDivision, true, 2);
-        RunPatchScript("install.bat", next.m_szDivision, true, 2, "cleanup.bat");
-        settings.SetInstalledNames(nullptr, nullptr, next.m_szDivision);
-        if (settings.m_pDivisionLabel) settings.m_pDivisionLabel->SetText(settings.m_szDivision);
+    const std::vector<CSwitchStep> steps = PlanSwitch(settings.GetInstalledNames(), next);
+    if (steps.empty()) return false;
+    // Until the settings are saved, the journal tells a later start which scripts had begun.
+    CInstalledNames after = settings.GetInstalledNames();
+    for (const CSwitchStep& step : steps) {
+        if (step.record == SwitchRecord::Division)
+            SafeCopy(after.m_szDivision, sizeof(after.m_szDivision), step.szName);
+        if (step.record == SwitchRecord::Home) SafeCopy(after.m_szHome, sizeof(after.m_szHome), step.szName);
+        if (step.record == SwitchRecord::Away) SafeCopy(after.m_szAway, sizeof(after.m_szAway), step.szName);
     }
-    RunPatchScript("install-h.bat", next.m_szHome, false, 1, "cleanup-h.bat");
-    settings.SetInstalledNames(next.m_szHome, nullptr, nullptr);
-    if (settings.m_pHomeLabel) settings.m_pHomeLabel->SetText(settings.m_szHome);
-    if (bAway) {
-        RunPatchScript("install-a.bat", next.m_szAway, false, 1, "cleanup-a.bat");
-        settings.SetInstalledNames(nullptr, next.m_szAway, nullptr);
-        if (settings.m_pAwayLabel) settings.m_pAwayLabel->SetText(settings.m_szAway);
+    m_journal.Begin(settings.m_szAppDir, settings.GetInstalledNames(), after);
+    for (const CSwitchStep& step : steps) {
+        if (!RunPatchScript(step.pszScript, step.szName, step.bDivision, step.nMinLen, step.pszCleanup)) return false;
+        if (step.record == SwitchRecord::Division) {
+            settings.SetInstalledNames(nullptr, nullptr, step.szName);
+            if (settings.m_pDivisionLabel) settings.m_pDivisionLabel->SetText(settings.m_szDivision);
+        } else if (step.record == SwitchRecord::Home) {
+            settings.SetInstalledNames(step.szName, nullptr, nullptr);
+            if (settings.m_pHomeLabel) settings.m_pHomeLabel->SetText(settings.m_szHome);
+        } else if (step.record == SwitchRecord::Away) {
+            settings.SetInstalledNames(nullptr, step.szName, nullptr);
+            if (settings.m_pAwayLabel) settings.m_pAwayLabel->SetText(settings.m_szAway);
+        }
     }
 
     if (settings.m_pCleanupButton) settings.m_pCleanupButton->Enable(HasPatchToRemove(settings.GetInstalledNames()));
-    settings.Save();
+    // A journal whose names could not be saved stays: the next start takes them from it.
+    if (settings.Save()) m_journal.End();
     return true;
 }
 
@@ -236,6 +249,7 @@ void CPatcher::SwitchNow(const char* pszHome, const char* pszAway, const char* p
     CMatchNames next{};
     if (!TakeNextNames(next, pszHome, pszAway, pszDivision, bByHand, cause)) return;
     const bool bChanged = InstallNextNames(next);
+    if (m_bCutOff) return;
     LogEnd();
     if (!bChanged) return;
     PlatSleep(kPauseBeforeSoundMs);

@@ -46,6 +46,13 @@ struct FshQueueItem {
     int32_t m_nLength;
 };
 
+// Whether a picture ID matches an ID pattern as FindMatch and Export read it.
+bool FshIdMatches(const char* pszPattern, const char* pszId);
+// The ID that Import gives the file at pszSource (its path as the search formed it from pszFilePattern's folder):
+// where the ID pattern stands in the file pattern, the four characters at that place of the path; otherwise the
+// ID pattern's own first four. Empty when the path has nothing there. pszId holds six bytes.
+void FshImportId(const char* pszFilePattern, const char* pszIdPattern, const char* pszSource, char* pszId);
+
 class CFshFile {
 public:
     CFshFile();

@@ -34,6 +34,20 @@ bool WriteInPlace(FILE* pArchive, const FshEntry& entry, const char* pszSource, 
 
 }  // namespace
 
+void FshImportId(const char* pszFilePattern, const char* pszIdPattern, const char* pszSource, char* pszId) {
+    std::memset(pszId, 0, 6);
+    // With the ID pattern inside the file pattern, each file's ID stands in its path where the ID pattern
+    // stands in the file pattern; otherwise every file goes to the ID pattern's own ID.
+    const char* pszAt = std::strstr(pszFilePattern, pszIdPattern);
+    if (!pszAt) {
+        std::memcpy(pszId, pszIdPattern, strnlen(pszIdPattern, 4));
+        return;
+    }
+    const size_t nIdPos = static_cast<size_t>(pszAt - pszFilePattern);
+    const size_t nSource = std::strlen(pszSource);
+    if (nIdPos < nSource) std::memcpy(pszId, pszSource + nIdPos, strnlen(pszSource + nIdPos, 4));
+}
+
 bool CFshFile::OverlapsDirectory(const FshEntry& entry) const {
     return static_cast<int64_t>(entry.m_nOffset) < static_cast<int64_t>(kFshHeaderSize + m_ppEntries.size() * kFshRecordSize);
 }
@@ -45,10 +59,6 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
     if (!CheckPathLength(pszFilePattern)) return false;
     if (!CheckWritable()) return false;
 
-    // With the ID pattern inside the file pattern, each file's ID stands in its path where the ID pattern
-    // stands in the file pattern; otherwise every file goes to the ID pattern's own ID.
-    const char* pszAt = std::strstr(pszFilePattern, pszIdPattern);
-    const size_t nIdPos = pszAt ? static_cast<size_t>(pszAt - pszFilePattern) : 0;
     const std::string folder(pszFilePattern, FolderPartLength(pszFilePattern));
 
     std::vector<PlatFoundFile> found;
@@ -57,12 +67,8 @@ bool CFshFile::Import(const char* pszFilePattern, const char* pszIdPattern) {
         if (file.bDirectory) continue;
         const std::string source = folder + file.szName;
         if (!CheckPathLength(source.c_str())) continue;
-        char id[6] = {};
-        if (pszAt) {
-            if (nIdPos < source.size()) std::memcpy(id, source.c_str() + nIdPos, strnlen(source.c_str() + nIdPos, 4));
-        } else {
-            std::memcpy(id, pszIdPattern, strnlen(pszIdPattern, 4));
-        }
+        char id[6];
+        FshImportId(pszFilePattern, pszIdPattern, source.c_str(), id);
         ImportFile(source.c_str(), source.c_str(), file.nSizeLow, id);
     }
     return true;

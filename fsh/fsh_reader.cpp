@@ -179,20 +179,24 @@ int CFshFile::FindId(const char* pszId) const {
 
 // A prefix test over at most four characters: '*' ends it with a match, '?' takes any character (the ID's
 // terminator too), every other character must equal the ID's, case ignored.
+bool FshIdMatches(const char* pszPattern, const char* pszId) {
+    const size_t nLen = strnlen(pszPattern, 4);
+    bool bEnded = false;  // past the ID's terminator every character reads as NUL
+    for (size_t j = 0; j < nLen; ++j) {
+        const char p = pszPattern[j];
+        if (p == '*') return true;
+        const char c = bEnded ? '\0' : pszId[j];
+        bEnded = c == '\0';
+        if (p != '?' && FoldAscii(p) != FoldAscii(c)) return false;
+    }
+    return true;
+}
+
 int CFshFile::FindMatch(const char* pszPattern, int nStart) const {
     if (!pszPattern) return -1;
-    const size_t nLen = strnlen(pszPattern, 4);
     for (int i = nStart < 0 ? 0 : nStart; i < GetCount(); ++i) {
         const FshEntry* pEntry = GetEntry(i);
-        if (!pEntry) continue;
-        bool bMatch = true;
-        for (size_t j = 0; j < nLen && bMatch; ++j) {
-            const char p = pszPattern[j];
-            if (p == '*') break;
-            if (p == '?') continue;
-            bMatch = FoldAscii(p) == FoldAscii(pEntry->m_szId[j]);
-        }
-        if (bMatch) return i;
+        if (pEntry && FshIdMatches(pszPattern, pEntry->m_szId)) return i;
     }
     return -1;
 }

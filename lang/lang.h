@@ -61,6 +61,47 @@ struct CLanguageTable {
     const char* m_pszErrorNoFileMatches;      // an import whose file or pattern matches nothing (pattern follows)
     const char* m_pszErrorUserFile;           // the game's user file cannot be read (path follows)
     const char* m_pszErrorLogFile;            // Kickora.log cannot be written (path follows)
+    // The patch check: what the next switch would do, one line per finding, the closing counts.
+    const char* m_pszCheckTitle;     // the check's first line (program folder follows)
+    const char* m_pszCheckNextSlot;  // slot number and the names read follow
+    const char* m_pszCheckNoGame;
+    const char* m_pszCheckNoSaveGame;
+    const char* m_pszCheckNoUserFile;
+    const char* m_pszCheckWouldRun;       // a script of the next switch follows
+    const char* m_pszCheckStandsIn;       // the name without a patch folder follows
+    const char* m_pszCheckScriptMissing;  // after a script of the next switch that is missing
+    const char* m_pszCheckNothingChanges;
+    const char* m_pszCheckLine;      // before a script line's number
+    const char* m_pszCheckIfExists;  // the IF EXIST test a finding's line depends on
+    const char* m_pszCheckIfMissing;
+    const char* m_pszCheckLineTooLong;  // findings, each followed by the name it is about
+    const char* m_pszCheckSourceMissing;
+    const char* m_pszCheckFolderMissing;
+    const char* m_pszCheckDestinationIsFolder;
+    const char* m_pszCheckNoSuchFolder;
+    const char* m_pszCheckNothingToDelete;
+    const char* m_pszCheckArchiveMissing;
+    const char* m_pszCheckArchiveCompressed;
+    const char* m_pszCheckArchiveOtherKind;
+    const char* m_pszCheckArchiveInvalid;
+    const char* m_pszCheckNoPictureFiles;
+    const char* m_pszCheckNoSuchPicture;
+    const char* m_pszCheckNoSuchEntry;
+    const char* m_pszCheckNoForm;
+    const char* m_pszCheckProgramMissing;
+    const char* m_pszCheckNoCleanup;
+    const char* m_pszCheckNoInstall;
+    const char* m_pszCheckFileStays;
+    const char* m_pszCheckPictureStays;
+    const char* m_pszCheckEntryStays;
+    const char* m_pszCheckNameTooLong;
+    const char* m_pszCheckCountPatches;       // closing line, before the number of patches checked
+    const char* m_pszCheckCountWithFindings;  // closing line, before the number of patches with findings
+    const char* m_pszCheckCountFindings;      // closing line, before the number of findings
+    // The originals' unfinished restore and a switch that was cut off.
+    const char* m_pszRestoreCountRemaining;  // closing line of an unfinished restore, before the number left
+    const char* m_pszSwitchCutOff;           // at start: the last switch was cut off (the started scripts follow)
+    const char* m_pszSwitchCutOffNone;       // at start: the last switch was cut off before its first script
 
     // Main window and its menu.
     const char* m_pszWindowTitle;        // "Kickora V" and the version, e.g. "Kickora V1.0.0"
@@ -88,6 +129,7 @@ struct CLanguageTable {
     const char* m_pszOk;                 // "Ok"
     const char* m_pszCancel;             // "Cancel"
     const char* m_pszHelpFile;           // "Kickora_en.chm"
+    const char* m_pszCheckPatches;       // "Check patches"
 
     // Settings dialog.
     const char* m_pszSettingsTitle;      // "Kickora Settings"

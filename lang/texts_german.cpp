@@ -57,6 +57,75 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszErrorNoFileMatches = "Fehler: Keine Datei gefunden f\xFCr",
     .m_pszErrorUserFile = "Fehler: Kann die Benutzerdatei des Spiels nicht lesen:",
     .m_pszErrorLogFile = "Fehler: Kann die Logdatei nicht schreiben, es geht ohne sie weiter:",
+    // The patch check.
+    .m_pszCheckTitle =
+        "Pr\xFC"
+        "fe die Patches in",
+    .m_pszCheckNextSlot =
+        "N\xE4"
+        "chstes Spiel, aus Spielstand",
+    .m_pszCheckNoGame =
+        "Das Spiel wurde nicht gefunden: der n\xE4"
+        "chste Wechsel ist unbekannt",
+    .m_pszCheckNoSaveGame =
+        "Kein Spielstand gefunden: der n\xE4"
+        "chste Wechsel ist unbekannt",
+    .m_pszCheckNoUserFile =
+        "Die Benutzerdatei des Spiels ist nicht lesbar: der n\xE4"
+        "chste Wechsel tut nichts",
+    .m_pszCheckWouldRun =
+        "N\xE4"
+        "chster Wechsel f\xFChrt aus:",
+    .m_pszCheckStandsIn = "Neutral steht f\xFCr",
+    .m_pszCheckScriptMissing = "das es nicht gibt",
+    .m_pszCheckNothingChanges =
+        "Der n\xE4"
+        "chste Wechsel \xE4ndert nichts: diese Patches sind installiert",
+    .m_pszCheckLine = "Zeile",
+    .m_pszCheckIfExists = "das jetzt da ist",
+    .m_pszCheckIfMissing = "das jetzt fehlt",
+    .m_pszCheckLineTooLong = "die Zeile ist l\xE4nger als 1023 Zeichen und wird nicht ausgef\xFChrt",
+    .m_pszCheckSourceMissing = "Datei nicht gefunden:",
+    .m_pszCheckFolderMissing = "der Ordner des Ziels existiert nicht:",
+    .m_pszCheckDestinationIsFolder = "das Ziel ist ein Ordner, keine Datei:",
+    .m_pszCheckNoSuchFolder = "Ordner nicht gefunden:",
+    .m_pszCheckNothingToDelete = "zu l\xF6schende Datei nicht gefunden:",
+    .m_pszCheckArchiveMissing = "Archiv nicht gefunden:",
+    .m_pszCheckArchiveCompressed =
+        "das Archiv ist gepackt und kann nicht ge\xF6"
+        "ffnet werden:",
+    .m_pszCheckArchiveOtherKind = "das Archiv ist von der anderen Art (FSH oder BIG):",
+    .m_pszCheckArchiveInvalid = "kein g\xFCltiges Archiv:",
+    .m_pszCheckNoPictureFiles = "keine Bilddatei passt zu:",
+    .m_pszCheckNoSuchPicture = "das Archiv hat kein Bild",
+    .m_pszCheckNoSuchEntry = "das Archiv hat keinen Eintrag zu",
+    .m_pszCheckNoForm = "keine Form des Befehls passt zu der Zeile",
+    .m_pszCheckProgramMissing = "Programm nicht gefunden:",
+    .m_pszCheckNoCleanup = "kein Aufr\xE4um-Skript, der Patch kann nie entfernt werden:",
+    .m_pszCheckNoInstall = "ein Aufr\xE4um-Skript ohne sein Installations-Skript:",
+    .m_pszCheckFileStays =
+        "das Aufr\xE4um-Skript schreibt diese Spieldatei nie zur\xFC"
+        "ck:",
+    .m_pszCheckPictureStays =
+        "das Aufr\xE4um-Skript schreibt dieses Bild nie zur\xFC"
+        "ck:",
+    .m_pszCheckEntryStays =
+        "das Aufr\xE4um-Skript schreibt diesen Eintrag nie zur\xFC"
+        "ck:",
+    .m_pszCheckNameTooLong =
+        "nicht gepr\xFC"
+        "ft: das Spiel speichert h\xF6"
+        "chstens 19 Zeichen, dieser Ordner wird nie benutzt",
+    .m_pszCheckCountPatches =
+        "Gepr\xFC"
+        "fte Patches:",
+    .m_pszCheckCountWithFindings = ", mit Befunden:",
+    .m_pszCheckCountFindings = ", Befunde:",
+    // The originals' unfinished restore and a switch that was cut off.
+    // Octal escapes end after three digits, so no letter after them needs a split literal.
+    .m_pszRestoreCountRemaining = ", f\374r die n\344chste Wiederherstellung \374brig:",
+    .m_pszSwitchCutOff = "Der letzte Patchwechsel wurde abgebrochen. Begonnene Skripte:",
+    .m_pszSwitchCutOffNone = "Der letzte Patchwechsel wurde vor seinem ersten Skript abgebrochen",
 
     // Main window and its menu.
     .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,
@@ -86,6 +155,9 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszOk = "Ok",
     .m_pszCancel = "Abbrechen",
     .m_pszHelpFile = "Kickora_de.chm",
+    .m_pszCheckPatches =
+        "Patches pr\xFC"
+        "fen",
 
     // Settings dialog.
     .m_pszSettingsTitle = "Kickora Einstellungen",

@@ -24,6 +24,11 @@ PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const ch
 // pszPath; false when there is none that fits.
 bool PlatGetSystemShell(char* pszPath, size_t nSize);
 
+// Whether PlatShellStart would find something to start for pszFile, a relative name taken from pszFolder (null:
+// the current folder) as the shell takes it from the current one. Starts nothing. Windows: a program found in
+// the folder or on the search path (with the usual extensions), or an existing document; posix: an executable.
+bool PlatCanStart(const char* pszFile, const char* pszFolder);
+
 // The exit code, kStillActive while the process runs.
 uint32_t PlatGetExitCode(PlatProcess* pProcess);
 

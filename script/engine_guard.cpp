@@ -17,10 +17,14 @@ bool CScriptEngine::GuardChange(const char* pszPath, bool bMayCreate) {
     return false;
 }
 
-bool CScriptEngine::GuardMakeDir(const char* pszPath) {
-    // Where something is, MD fails by itself and makes nothing.
-    if (!m_pFileGuard || !pszPath || PlatFileExists(pszPath)) return true;
-    if (m_pFileGuard->BeforeMakeDir(pszPath)) return true;
+bool CScriptEngine::GuardFolderMove(const char* pszFrom, const char* pszTo) {
+    if (!m_pFileGuard || !pszFrom || !pszTo || m_pFileGuard->BeforeFolderMove(pszFrom, pszTo)) return true;
+    LogErrorPair(Lang().m_pszErrorKeepOriginal, pszFrom);
+    return false;
+}
+
+bool CScriptEngine::GuardMakeFolder(const char* pszPath) {
+    if (!m_pFileGuard || !pszPath || PlatFileExists(pszPath) || m_pFileGuard->BeforeMakeFolder(pszPath)) return true;
     LogErrorPair(Lang().m_pszErrorKeepOriginal, pszPath);
     return false;
 }

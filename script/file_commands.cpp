@@ -50,8 +50,7 @@ public:
         // would get past what writing into it would not.
         const bool bExists = PlatFileExists(m_pszDestination);
         if (bExists && !CanWriteInto(m_pszDestination)) return false;
-        const std::string folder(m_pszDestination, FolderPartLength(m_pszDestination));
-        if (!m_output.Create(folder.c_str(), "cpy")) return false;
+        if (!m_output.CreateOwn(kCopyTempKind, m_pszDestination)) return false;
         // A name the system refuses must fail here, before any later source is tried, not at the final
         // replace: an empty file takes the name until the copy replaces it.
         if (!bExists) {
@@ -151,10 +150,13 @@ void CScriptEngine::CmdMove(char** ppszTokens, int32_t nTokens) {
     char szSource[kLineSize];
     SafeCopy(szSource, sizeof(szSource), pszSource);
 
-    // The source goes away and the destination is replaced or created; a missing source changes nothing.
-    if (PlatFileExists(szSource) && !PlatIsDirectory(szSource) &&
-        (!GuardChange(szSource, false) || !GuardChange(pszDestination, true)))
+    // The source goes away and the destination is replaced or created; a missing source changes nothing. A
+    // folder takes everything below it along.
+    if (PlatIsDirectory(szSource)) {
+        if (!GuardFolderMove(szSource, pszDestination)) return;
+    } else if (PlatFileExists(szSource) && (!GuardChange(szSource, false) || !GuardChange(pszDestination, true))) {
         return;
+    }
 
     RenameResult result = PlatRenameFile(szSource, pszDestination);
     // An existing file is replaced; a folder never is, and a missing source must not cost the destination.
@@ -181,7 +183,8 @@ void CScriptEngine::CmdDelete(char** ppszTokens, int32_t nTokens) {
 }
 
 void CScriptEngine::CmdMakeDir(char** ppszTokens, int32_t nTokens) {
-    if (nTokens < 2 || !GuardMakeDir(ppszTokens[1])) return;
+    if (nTokens < 2) return;
+    if (!GuardMakeFolder(ppszTokens[1])) return;
     if (!PlatMakeDir(ppszTokens[1])) LogErrorPair(Lang().m_pszErrorMakeDir, ppszTokens[1]);
 }
 

@@ -1,29 +1,17 @@
-// interpreter.cpp: running a loaded script line by line, the command table, option blocks and IF EXIST.
+// interpreter.cpp: running a loaded script line by line through the command table, option blocks and IF EXIST.
 #include <cstdio>
 #include <cstring>
 
 #include "common/text.h"
 #include "lang/lang.h"
 #include "platform/files.h"
+#include "script/command_table.h"
 #include "script/script_engine.h"
 #include "script/tokenizer.h"
 
 namespace {
 
 bool IsWord(const char* pszWord, const char* pszKeyword) { return CompareNoCase(pszWord, pszKeyword) == 0; }
-
-bool HasPrefix(const char* pszToken, const char* pszPrefix) {
-    return CompareNoCaseN(pszToken, pszPrefix, std::strlen(pszPrefix)) == 0;
-}
-
-// A word naming one of the archive tools, alone or after a folder ('tools\Pictor.exe').
-bool EndsWithTool(const char* pszWord, const char* pszTool) {
-    const size_t nWord = std::strlen(pszWord);
-    const size_t nTool = std::strlen(pszTool);
-    if (nWord >= nTool && CompareNoCase(pszWord + nWord - nTool, pszTool) == 0) return true;
-    return nWord >= nTool + 4 && CompareNoCaseN(pszWord + nWord - nTool - 4, pszTool, nTool) == 0 &&
-           CompareNoCase(pszWord + nWord - 4, ".exe") == 0;
-}
 
 // The middle of a tag: its text without nPrefix characters in front and the closing '"]'.
 void TagName(const char* pszTag, size_t nPrefix, char* pszName, size_t nNameSize, bool& bTooLong) {
@@ -48,26 +36,34 @@ const char* LangText(const char* pszText) { return pszText ? pszText : ""; }
 
 }  // namespace
 
+bool CScriptEngine::ReadLine(size_t& nPos, char* pszLine, bool& bTooLong) const {
+    if (!m_pszText) return false;
+    const char* pLine = nullptr;
+    size_t nLineLength = 0;
+    if (!NextLine(m_pszText, m_nTextSize + 2, nPos, pLine, nLineLength)) return false;
+    std::memset(pszLine, 0, LINE_MAX);
+    bTooLong = nLineLength >= static_cast<size_t>(LINE_MAX);
+    std::memcpy(pszLine, pLine, bTooLong ? LINE_MAX - 1 : nLineLength);
+    return true;
+}
+
 bool CScriptEngine::Run() {
     if (!m_pszText) return false;
     m_bEnabled = 1;
     m_bStop = 0;
     m_nErrorLines = 0;
     size_t nPos = 0;
-    const char* pLine = nullptr;
-    size_t nLineLength = 0;
-    while (NextLine(m_pszText, m_nTextSize + 2, nPos, pLine, nLineLength)) {
+    char szLine[LINE_MAX];
+    bool bTooLong = false;
+    while (ReadLine(nPos, szLine, bTooLong)) {
         if (m_bStop) return false;
-        char szLine[LINE_MAX] = {};
-        if (nLineLength >= static_cast<size_t>(LINE_MAX)) {
+        if (bTooLong) {
             // Running a line cut short could delete or overwrite the wrong file, so it does not run at all.
-            std::memcpy(szLine, pLine, LINE_MAX - 1);
             char szMessage[LINE_MAX];
             std::snprintf(szMessage, sizeof(szMessage), "%s %s", LangText(Lang().m_pszErrorLineTooLong), szLine);
             LogError(szMessage);
             continue;
         }
-        std::memcpy(szLine, pLine, nLineLength);
         const int32_t nTokens = SplitLine(szLine);
         ExecuteLine(m_apszTokens, nTokens, szLine);
     }
@@ -75,44 +71,58 @@ bool CScriptEngine::Run() {
 }
 
 void CScriptEngine::ExecuteLine(char** ppszTokens, int32_t nTokens, const char* pszLine) {
-    if (!ppszTokens || nTokens <= 0) return;
-    const char* pszCommand = ppszTokens[0];
-    if (IsWord(pszCommand, "CLS") || IsWord(pszCommand, "ECHO.") || IsWord(pszCommand, "@ECHO") ||
-        IsWord(pszCommand, "PAUSE"))
-        return;
-    if (IsWord(pszCommand, "REM")) {
+    const ScriptCommand command = ClassifyCommand(ppszTokens, nTokens);
+    if (command == ScriptCommand::Nothing || command == ScriptCommand::Ignored) return;
+    if (command == ScriptCommand::Remark) {
         if (nTokens < 2) return;
         const char* pszTag = ppszTokens[1];
-        if (HasPrefix(pszTag, "[OPTION=\"")) {
+        switch (ClassifyRemark(pszTag)) {
+        case RemarkTag::OptionBlock:
             SwitchOptionBlock(pszTag);
-        } else if (IsWord(pszTag, "[LINK]")) {
+            break;
+        case RemarkTag::Link:
             if (m_bEnabled && nTokens >= 4) CmdLink(ppszTokens, nTokens);
-        } else if (HasPrefix(pszTag, "[SET=\"")) {
+            break;
+        case RemarkTag::Set:
             if (m_bEnabled) CmdSet(ppszTokens, nTokens);
+            break;
+        case RemarkTag::Plain:
+            break;
         }
         return;
     }
     if (!m_bEnabled) return;
-    if (IsWord(pszCommand, "ECHO")) {
+    switch (command) {
+    case ScriptCommand::Echo:
         Log(pszLine + TextAfterToken(pszLine, 0));
-    } else if (IsWord(pszCommand, "COPY")) {
+        break;
+    case ScriptCommand::Copy:
         CmdCopy(ppszTokens, nTokens);
-    } else if (IsWord(pszCommand, "RENAME") || IsWord(pszCommand, "REN") || IsWord(pszCommand, "MOVE")) {
+        break;
+    case ScriptCommand::Move:
         CmdMove(ppszTokens, nTokens);
-    } else if (IsWord(pszCommand, "DEL") || IsWord(pszCommand, "DELETE")) {
+        break;
+    case ScriptCommand::Delete:
         CmdDelete(ppszTokens, nTokens);
-    } else if (IsWord(pszCommand, "MD") || IsWord(pszCommand, "MKDIR")) {
+        break;
+    case ScriptCommand::MakeDir:
         CmdMakeDir(ppszTokens, nTokens);
-    } else if (IsWord(pszCommand, "CD") || IsWord(pszCommand, "CHDIR")) {
+        break;
+    case ScriptCommand::ChangeDir:
         CmdChangeDir(ppszTokens, nTokens);
-    } else if (IsWord(pszCommand, "IF")) {
+        break;
+    case ScriptCommand::If:
         CmdIf(ppszTokens, nTokens, pszLine);
-    } else if (EndsWithTool(pszCommand, "Pictor")) {
+        break;
+    case ScriptCommand::Pictor:
         CmdPictor(ppszTokens, nTokens);
-    } else if (EndsWithTool(pszCommand, "Arcon")) {
+        break;
+    case ScriptCommand::Arcon:
         CmdArcon(ppszTokens, nTokens);
-    } else {
+        break;
+    default:
         RunProgram(ppszTokens, nTokens, pszLine);
+        break;
     }
 }
 
@@ -144,19 +154,12 @@ void CScriptEngine::CmdSet(char** ppszTokens, int32_t nTokens) {
 }
 
 void CScriptEngine::CmdIf(char** ppszTokens, int32_t nTokens, const char* pszLine) {
-    if (nTokens < 4) return;
-    int32_t nKeyword = 1;
-    bool bNegate = false;
-    if (IsWord(ppszTokens[1], "NOT")) {
-        bNegate = true;
-        nKeyword = 2;
-    }
-    if (!IsWord(ppszTokens[nKeyword], "EXIST")) return;
-    const int32_t nPath = nKeyword + 1;
-    if (ScriptFileExists(ppszTokens[nPath]) == bNegate) return;
+    IfExistLine condition{};
+    if (!ReadIfExist(ppszTokens, nTokens, condition)) return;
+    if (ScriptFileExists(ppszTokens[condition.nPath]) == condition.bNegate) return;
     // The command is the rest of the line as written; splitting it replaces the tokens of this line.
     char szCommand[LINE_MAX] = {};
-    SafeCopy(szCommand, sizeof(szCommand), pszLine + TextAfterToken(pszLine, nPath));
+    SafeCopy(szCommand, sizeof(szCommand), pszLine + TextAfterToken(pszLine, condition.nPath));
     const int32_t nCommandTokens = SplitLine(szCommand);
     ExecuteLine(m_apszTokens, nCommandTokens, szCommand);
 }

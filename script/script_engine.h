@@ -68,6 +68,9 @@ public:
 
     // Interpreter core.
     bool Run();
+    // The loaded script's next line from nPos, copied into a zero-filled LINE_MAX buffer; bTooLong for a line
+    // the buffer cannot hold whole (its first 1023 characters are given). False after the last line.
+    bool ReadLine(size_t& nPos, char* pszLine, bool& bTooLong) const;
     void ExecuteLine(char** ppszTokens, int32_t nTokens, const char* pszLine);
     void Log(const char* pszText);
     // Log for a line that reports a failure: it is counted in m_nErrorLines.
@@ -92,8 +95,11 @@ public:
     // Asks the guard, if one is installed, before a command touches the file; false (with a line) when the
     // command must leave it alone. bMayCreate: the command may create the file where none is.
     bool GuardChange(const char* pszPath, bool bMayCreate);
-    // The same before MD makes a folder.
-    bool GuardMakeDir(const char* pszPath);
+    // The same before a folder is moved (pszTo: its new name) and before a folder is made.
+    bool GuardFolderMove(const char* pszFrom, const char* pszTo);
+    bool GuardMakeFolder(const char* pszPath);
+    // REM [OPTION="name"]: the block that follows runs when the option is on (GLOBAL: always).
+    void SwitchOptionBlock(const char* pszTag);
 
     int32_t m_nTokens;
     char* m_apszTokens[MAX_TOKENS];
@@ -121,5 +127,4 @@ public:
 
 private:
     void ReadMenuLine();
-    void SwitchOptionBlock(const char* pszTag);
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/patcher_start.h"
 #include "lang/lang.h"
 #include "platform/files.h"
 #include "ui/main_dlg.h"
@@ -36,9 +37,7 @@ int CKickoraApp::Run() {
     m_settings.m_szUserFile[0] = '\0';
     CPatcher::FormUserFilePath(m_settings.m_szGameDir, m_settings.m_szUserFile, sizeof(m_settings.m_szUserFile));
 
-    m_settings.Load();
-    if (m_settings.m_nLanguage == 0) m_settings.m_nLanguage = GetOsLanguage();
-    SetLanguage(m_settings.m_nLanguage);
+    LoadPatcherSettings(m_settings, pMainDlg->m_szStartNote, sizeof(pMainDlg->m_szStartNote));
 
     pMainDlg->SetSettings(&m_settings);
     if (!pMainDlg->m_patcher.AttachSettings(&m_settings)) {

@@ -49,6 +49,7 @@ constexpr CMenuText kMenuTexts[] = {
     {IDC_MAIN_ABOUT, &CLanguageTable::m_pszAbout},
     {IDM_CLEAR_LIST, &CLanguageTable::m_pszClearList},
     {IDM_RESTORE_ORIGINALS, &CLanguageTable::m_pszRestoreOriginals},
+    {IDM_CHECK_PATCHES, &CLanguageTable::m_pszCheckPatches},
     {IDC_MAIN_QUIT, &CLanguageTable::m_pszQuit},
 };
 
@@ -126,6 +127,7 @@ BOOL CMainDlg::OnInit() {
     g_pPatcher = &m_patcher;
 
     ShowInstalledNames();
+    if (m_szStartNote[0]) LogLine(m_szStartNote);
     ReportNewestSlot();
     if (!m_patcher.ReportGameDir()) {
         m_btnActivate.Enable(false);
@@ -142,7 +144,7 @@ BOOL CMainDlg::OnInit() {
         if (m_pSettings->GetRunOptions().m_bAutoActivate) m_activity.OnActivate();
     }
     m_activity.StartKeyWatch();
-    UpdateRestoreCommand();
+    UpdateIdleCommands();
     if (m_pSettings && !m_pSettings->m_bConfigFound) OnHelpCommand();
     return TRUE;
 }
@@ -170,8 +172,8 @@ void CMainDlg::ReportNewestSlot() {
 
 bool CMainDlg::OnCommand(int nId, int nCode) {
     const bool bHandled = RouteCommand(nId, nCode);
-    // Every command may start or stop an activity, and with it whether the restore may run.
-    UpdateRestoreCommand();
+    // Every command may start or stop an activity, and with it whether the restore and the check may run.
+    UpdateIdleCommands();
     return bHandled;
 }
 
@@ -206,6 +208,9 @@ bool CMainDlg::RouteCommand(int nId, int nCode) {
     case IDM_RESTORE_ORIGINALS:
         OnRestoreOriginals();
         return true;
+    case IDM_CHECK_PATCHES:
+        m_activity.OnCheckPatches();
+        return true;
     case IDM_AUTODETECT_LANGUAGE:
         OnLanguage(GetOsLanguage());
         return true;
@@ -231,13 +236,13 @@ bool CMainDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResu
     switch (nMsg) {
     case WM_THREAD_ENDED:
         m_activity.OnThreadEnded(static_cast<int>(wParam));
-        UpdateRestoreCommand();
+        UpdateIdleCommands();
         SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, 0);
         *pResult = TRUE;
         return true;
     case WM_CLOSE:
         m_activity.OnClose();
-        UpdateRestoreCommand();
+        UpdateIdleCommands();
         *pResult = TRUE;
         return true;
     case WM_HELP:
@@ -288,11 +293,12 @@ void CMainDlg::OnDefineKey() {
     LogLine(m_szBuf);
 }
 
-void CMainDlg::UpdateRestoreCommand() {
+void CMainDlg::UpdateIdleCommands() {
     HMENU hMenu = GetMenu(m_hWnd);
     if (!hMenu) return;
     EnableMenuItem(hMenu, IDM_RESTORE_ORIGINALS,
                    MF_BYCOMMAND | (m_activity.CanRestoreOriginals() ? MF_ENABLED : MF_GRAYED));
+    EnableMenuItem(hMenu, IDM_CHECK_PATCHES, MF_BYCOMMAND | (m_activity.CanCheckPatches() ? MF_ENABLED : MF_GRAYED));
 }
 
 void CMainDlg::OnRestoreOriginals() {

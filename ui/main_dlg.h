@@ -35,6 +35,8 @@ public:
     CPatcher m_patcher;
     CSettings* m_pSettings;
     char m_szBuf[kLineSize];
+    // The line of the start's settings step (a switch that was cut off), logged first; "" for none.
+    char m_szStartNote[kLineSize] = "";
     // Size handling starts once the window is initialised.
     bool m_bReady;
 
@@ -55,8 +57,9 @@ private:
     void EndWindow() override;
 
     bool RouteCommand(int nId, int nCode);
-    // Greys "Restore original game files" while a switch may run (activated, a by-hand switch, closing).
-    void UpdateRestoreCommand();
+    // Greys "Restore original game files" and "Check patches" while a switch may run (activated, a by-hand
+    // switch, closing), and the check while one runs.
+    void UpdateIdleCommands();
     void OnRestoreOriginals();
     void AddSystemMenuItem();
     void ShowInstalledNames();

@@ -40,6 +40,7 @@
 #define IDM_AUTODETECT_LANGUAGE     40000
 #define IDM_CLEAR_LIST              40001
 #define IDM_RESTORE_ORIGINALS       40002
+#define IDM_CHECK_PATCHES           40003
 // The language entries added at start take 42000 to 42002; 42003 has no entry and means English too.
 #define IDM_FIRST_LANGUAGE          42000
 #define IDM_LAST_LANGUAGE           42003

@@ -26,13 +26,15 @@ bool IsExecutableFile(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
-bool FindExecutable(const std::string& file, std::string& found) {
+// A relative name is looked for in pszFolder (empty: the current one) and, without a folder part, on PATH.
+bool FindExecutable(const std::string& folder, const std::string& file, std::string& found) {
+    const std::string local = folder.empty() || file[0] == '/' ? file : folder + "/" + file;
     if (file.find('/') != std::string::npos) {
-        found = file;
+        found = local;
         return IsExecutableFile(found);
     }
-    if (IsExecutableFile(file)) {
-        found = "./" + file;
+    if (IsExecutableFile(local)) {
+        found = folder.empty() ? "./" + file : local;
         return true;
     }
     const char* pszPath = std::getenv("PATH");
@@ -61,7 +63,7 @@ uint32_t ExitCodeOf(int nStatus) {
 PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const char* pszWorkDir, int) {
     if (!pszFile || !*pszFile) return nullptr;
     std::string program;
-    if (!FindExecutable(ToPosixPath(pszFile), program)) return nullptr;
+    if (!FindExecutable(std::string(), ToPosixPath(pszFile), program)) return nullptr;
     const std::string workDir = pszWorkDir && *pszWorkDir ? ToPosixPath(pszWorkDir) : std::string();
 
     std::vector<std::string> args = SplitCommandLine(pszParams);
@@ -107,6 +109,12 @@ bool PlatGetSystemShell(char* pszPath, size_t nSize) {
     if (!pszPath || !pszValue || !*pszValue || std::strlen(pszValue) >= nSize) return false;
     std::memcpy(pszPath, pszValue, std::strlen(pszValue) + 1);
     return true;
+}
+
+bool PlatCanStart(const char* pszFile, const char* pszFolder) {
+    if (!pszFile || !*pszFile) return false;
+    std::string program;
+    return FindExecutable(pszFolder ? ToPosixPath(pszFolder) : std::string(), ToPosixPath(pszFile), program);
 }
 
 uint32_t PlatGetExitCode(PlatProcess* pProcess) {

@@ -5,6 +5,8 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <initializer_list>
+
 #include "platform/win32/process_handle.h"
 
 PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const char* pszWorkDir, int nShowMode) {
@@ -38,6 +40,19 @@ bool PlatGetSystemShell(char* pszPath, size_t nSize) {
     if (nDirLen == 0 || nDirLen + sizeof(kCmd) > nMax) return false;
     lstrcatA(pszPath, kCmd);
     return true;
+}
+
+bool PlatCanStart(const char* pszFile, const char* pszFolder) {
+    if (!pszFile || !*pszFile) return false;
+    char szFound[MAX_PATH];
+    char* pszPart = nullptr;
+    // The shell looks in the current folder first, then on the search path; a name without extension is a
+    // program by one of the extensions a command prompt tries.
+    for (const char* pszExtension : {static_cast<const char*>(nullptr), ".exe", ".com", ".bat", ".cmd"}) {
+        if (pszFolder && SearchPathA(pszFolder, pszFile, pszExtension, MAX_PATH, szFound, &pszPart) > 0) return true;
+        if (SearchPathA(nullptr, pszFile, pszExtension, MAX_PATH, szFound, &pszPart) > 0) return true;
+    }
+    return false;
 }
 
 uint32_t PlatGetExitCode(PlatProcess* pProcess) {

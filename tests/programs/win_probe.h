@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Registry views of HKEY_LOCAL_MACHINE: where 32-bit installers write (Wow6432Node), and the 64-bit one.
 enum class ProbeView { Bits32, Bits64 };
@@ -44,6 +45,9 @@ bool ProbeSetReadOnly(const char* pszPath, bool bReadOnly);
 bool ProbeIsReadOnly(const char* pszPath);
 // True when the file opens for writing (the superuser under Wine writes into read-only files).
 bool ProbeOpensForWriting(const char* pszPath);
+
+// The names a search of "<folder>\*" lists (FindFirstFileA), folders with a '\' at the end, "." and ".." left out.
+std::vector<std::string> ProbeListFolder(const std::string& folder);
 
 // The priority (THREAD_PRIORITY_*) of the calling thread.
 int ProbeCurrentThreadPriority();

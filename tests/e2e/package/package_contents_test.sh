@@ -29,6 +29,7 @@ top=$scratch/unpacked/Kickora
 [ -d "$top/Teams" ] && [ -z "$(ls -A "$top/Teams")" ] || problem "Teams is missing or not empty"
 
 expected="Arcon.exe
+KickCheck.exe
 Kickora.exe
 Kickora_de.chm
 Kickora_en.chm
@@ -52,15 +53,15 @@ $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual") || true)"
 
 # What we ship is what the build made and the tests ran.
 for pair in ui/Kickora.exe:Kickora.exe pictor/Pictor.exe:Pictor.exe arcon/Arcon.exe:Arcon.exe ui/Ok.wav:Ok.wav \
-            ui/Warning.wav:Warning.wav ui/Kickora_en.chm:Kickora_en.chm ui/Kickora_de.chm:Kickora_de.chm \
-            ui/Kickora_sp.chm:Kickora_sp.chm; do
+            ui/Warning.wav:Warning.wav kickora_check/KickCheck.exe:KickCheck.exe ui/Kickora_en.chm:Kickora_en.chm \
+            ui/Kickora_de.chm:Kickora_de.chm ui/Kickora_sp.chm:Kickora_sp.chm; do
   cmp -s "$build/${pair%%:*}" "$top/${pair##*:}" || problem "${pair##*:} differs from $build/${pair%%:*}"
 done
 
 # 32-bit programs: the PE header's machine field is i386 (0x014c).
 le16_at() { od -An -tu2 -j "$2" -N 2 "$1" | tr -d ' '; }
 le32_at() { od -An -tu4 -j "$2" -N 4 "$1" | tr -d ' '; }
-for exe in Kickora.exe Pictor.exe Arcon.exe; do
+for exe in Kickora.exe Pictor.exe Arcon.exe KickCheck.exe; do
   pe=$(le32_at "$top/$exe" 60)
   [ "$(head -c 2 "$top/$exe")" = MZ ] && [ "$(od -An -c -j "$pe" -N 4 "$top/$exe" | tr -d ' ')" = 'PE\0\0' ] ||
     { problem "$exe is not a Windows program"; continue; }

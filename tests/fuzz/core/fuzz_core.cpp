@@ -1,6 +1,7 @@
 // fuzz_core.cpp: the files of the outside world that the patch manager reads, from the fuzzer. The first byte
 // picks the reader: 0 the settings file Kickora.cfg, 1 the game's user file (through a switch from the
-// newest save game, and every name record directly), 2 the end-of-switch sound.
+// newest save game, and every name record directly), 2 the end-of-switch sound, 3 the journal of a switch that
+// was cut off.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "core/patcher.h"
 #include "core/settings.h"
 #include "core/sound.h"
+#include "core/switch_journal.h"
 #include "lang/lang.h"
 #include "platform/files.h"
 #include "tests/fuzz/fuzz_scratch.h"
@@ -117,20 +119,54 @@ void FuzzWave(const uint8_t* pData, size_t nSize) {
     FuzzCheck(bLoaded == (nSize >= 12 && std::memcmp(pData, "RIFF", 4) == 0 && std::memcmp(pData + 8, "WAVE", 4) == 0));
     sound.Play();
 }
+void FuzzJournal(const uint8_t* pData, size_t nSize) {
+    const std::string journal = g_prog + "/" + kSwitchJournalName;
+    WriteInput(journal, pData, nSize);
+    CSettings s;
+    SafeCopy(s.m_szAppDir, sizeof(s.m_szAppDir), g_prog.c_str());
+    s.SetInstalledNames("Old home", "Old away", "Old division");
+    CSwitchRecord record;
+    const bool bRead = ParseSwitchJournal(reinterpret_cast<const char*>(pData), nSize, &record);
+    char szLine[kLineSize];
+    FuzzCheck(RecoverCutOffSwitch(s, szLine, sizeof(szLine)));
+    FuzzCheck(!PlatFileExists(journal.c_str()) && Terminated(szLine, sizeof(szLine)) && szLine[0] != '\0');
+    FuzzCheck(Terminated(s.m_szHome, sizeof(s.m_szHome)) && Terminated(s.m_szAway, sizeof(s.m_szAway)) &&
+              Terminated(s.m_szDivision, sizeof(s.m_szDivision)));
+    // Each name is the journal's old or new one, or, for a journal that cannot be read, the saved one.
+    const CInstalledNames expected = bRead ? NamesAfterCutOff(record) : s.GetInstalledNames();
+    FuzzCheck(std::strcmp(s.m_szHome, bRead ? expected.m_szHome : "Old home") == 0);
+    FuzzCheck(std::strcmp(s.m_szAway, bRead ? expected.m_szAway : "Old away") == 0);
+    // What the journal's writer writes, its reader reads back.
+    if (bRead) {
+        CSwitchJournal writer;
+        FuzzCheck(writer.Begin(g_prog.c_str(), record.m_old, record.m_new));
+        CSettings again;
+        SafeCopy(again.m_szAppDir, sizeof(again.m_szAppDir), g_prog.c_str());
+        again.SetInstalledNames("", "", "");
+        FuzzCheck(RecoverCutOffSwitch(again, szLine, sizeof(szLine)));
+        // Names with a line break or a tab of their own do not survive the text form; all others do.
+        if (!std::strpbrk(record.m_old.m_szHome, "\t\r\n") && !std::strpbrk(record.m_old.m_szAway, "\t\r\n") &&
+            !std::strpbrk(record.m_old.m_szDivision, "\t\r\n") && !std::strpbrk(record.m_new.m_szHome, "\t\r\n"))
+            FuzzCheck(std::strcmp(again.m_szHome, record.m_old.m_szHome) == 0);
+    }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     if (nSize < 1 || nSize > kMaxInput) return 0;
     if (g_scratch.empty()) EnterScratch();
-    switch (pData[0] % 3) {
+    switch (pData[0] % 4) {
     case 0:
         FuzzSettings(pData + 1, nSize - 1);
         break;
     case 1:
         FuzzUserFile(pData + 1, nSize - 1);
         break;
-    default:
+    case 2:
         FuzzWave(pData + 1, nSize - 1);
+        break;
+    default:
+        FuzzJournal(pData + 1, nSize - 1);
         break;
     }
     return 0;

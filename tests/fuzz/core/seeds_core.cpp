@@ -1,6 +1,6 @@
 // seeds_core.cpp: writes seeds for fuzz_core into the folder given as the first argument: a full and a short
 // settings file, a user file with names of every kind, and a tiny wave file. The first byte of each picks
-// the reader (0 settings, 1 user file, 2 sound).
+// the reader (0 settings, 1 user file, 2 sound, 3 switch journal).
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -42,6 +42,14 @@ Bytes Wave() {
                1,   0,   0x40, 0x1F, 0, 0, 0x40, 0x1F, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a', 2, 0, 0, 0, 0x80, 0x80};
     return b;
 }
+Bytes Journal() {
+    const std::string text =
+        "Kickora switch journal 1\r\nold\tAlpha\tBeta\tLiga1\r\nnew\tGamma\tDelta\tLiga2\r\n"
+        "start\tcleanup-a.bat\tBeta\r\nstart\tinstall-h.bat\tGamma\r\n";
+    Bytes b(1, 3);
+    b.insert(b.end(), text.begin(), text.end());
+    return b;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,9 +60,11 @@ int main(int argc, char** argv) {
     const std::string dir = std::string(argv[1]) + "/";
     Bytes shortSettings = Settings();
     shortSettings.resize(1 + 50);
-    const std::pair<const char*, Bytes> seeds[] = {
-        {"settings.bin", Settings()}, {"settings_short.bin", shortSettings}, {"user_file.bin", UserFile()},
-        {"wave.bin", Wave()}};
+    const std::pair<const char*, Bytes> seeds[] = {{"settings.bin", Settings()},
+                                                   {"settings_short.bin", shortSettings},
+                                                   {"user_file.bin", UserFile()},
+                                                   {"wave.bin", Wave()},
+                                                   {"journal.bin", Journal()}};
     for (const auto& seed : seeds) {
         const std::string path = dir + seed.first;
         FILE* pFile = std::fopen(path.c_str(), "wb");

@@ -65,15 +65,17 @@ TEST(Path, WindowsReadsEveryComponentAsTheRuleSays) {
 #endif
 
 TEST(Path, DeviceNames) {
-    const char* devices[] = {"CON",      "con",       "Nul",      "aux.txt",        "PRN.a.b", "COM1",
-                             "com9.dat", "LPT1",      "lpt5.x.y", "CON .txt",       "NUL ",    "COM1.",
-                             "Com4 ",    "a\\COM1.dat", "COM1\\x", "data/lpt2.bin"};
+    const char* devices[] = {"CON", "con", "Nul", "aux.txt", "PRN.a.b", "COM1", "com9.dat", "LPT1", "lpt5.x.y",
+                             "CON .txt", "NUL ", "COM1.", "Com4 ", "a\\COM1.dat", "COM1\\x", "data/lpt2.bin",
+                             // The console's input and output, and the clock device.
+                             "CONIN$", "conout$.txt", "ConOut$ ", "CLOCK$", "a\\clock$.dat", "CONIN$.x.y"};
     for (const char* pszName : devices) {
         SCOPED_TRACE(pszName);
         EXPECT_TRUE(IsDeviceName(pszName));
     }
-    const char* names[] = {"COM0", "COM10", "LPT",  "CONSOLE", "CON_x", "xCON", "CO",    "ok.fsh", "COMA",
-                           "a.con", "",     "prn1", " NUL",    "CON-", "a\\b", "LPT0.x", "AUX1"};
+    const char* names[] = {"COM0", "COM10", "LPT",    "CONSOLE", "CON_x",   "xCON",    "CO",       "ok.fsh",
+                           "COMA", "a.con", "",       "prn1",    " NUL",    "CON-",    "a\\b",     "LPT0.x",
+                           "AUX1", "CONIN", "CONOUT", "CLOCK",   "CONIN$$", "CLOCK$1", "xCONOUT$", "$CONIN"};
     for (const char* pszName : names) {
         SCOPED_TRACE(pszName);
         EXPECT_FALSE(IsDeviceName(pszName));

@@ -40,19 +40,36 @@ Snapshot TakeSnapshot(const std::string& folder) {
     return files;
 }
 
+// Every file with its bytes and every folder (its path ending with '/') below the folder.
+Snapshot TakeTree(const std::string& folder) {
+    Snapshot tree = TakeSnapshot(folder);
+    std::error_code ec;
+    const fs::path root = FsPath(folder);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root, ec))
+        if (entry.is_directory()) tree[fs::relative(entry.path(), root).generic_string() + "/"] = "<folder>";
+    return tree;
+}
+
 std::string Str(const std::vector<unsigned char>& v) { return std::string(v.begin(), v.end()); }
 
-TEST(PathBelowFolder, NamesAsWindowsReadsThem) {
+// Where a case's answer depends on the system's rules for names: Windows ignores case and drops trailing dots
+// and blanks, a posix file system keeps every byte.
+const char kAsOnWindows[] = "<as on Windows>";
+
+TEST(PathBelowFolder, NamesAsTheSystemReadsThem) {
     struct {
         const char* folder;
         const char* current;
         const char* path;
         const char* below;  // null: not inside
+        const char* posixBelow = kAsOnWindows;
     } cases[] = {
         {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001\\Kickora\\Teams\\A", "..\\..\\..\\data\\faces.fsh",
          "data\\faces.fsh"},
-        {"C:\\Games\\FIFA 2001", "C:\\Temp", "c:/games/fifa 2001/Data/x.big", "Data\\x.big"},
-        {"C:\\Games\\FIFA 2001\\", "C:\\Temp", "C:\\GAMES\\FIFA 2001\\\\data\\.\\sub\\..\\a.fsh", "data\\a.fsh"},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "c:/games/fifa 2001/Data/x.big", "Data\\x.big", nullptr},
+        {"C:\\Games\\FIFA 2001\\", "C:\\Temp", "C:\\GAMES\\FIFA 2001\\\\data\\.\\sub\\..\\a.fsh", "data\\a.fsh",
+         nullptr},
+        {"C:\\Games\\FIFA 2001\\", "C:\\Temp", "C:\\Games\\FIFA 2001\\\\data\\.\\sub\\..\\a.fsh", "data\\a.fsh"},
         {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001\\Kickora\\Teams\\A", "..\\..\\..\\..\\other\\x", nullptr},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001x\\a", nullptr},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001", nullptr},
@@ -61,8 +78,11 @@ TEST(PathBelowFolder, NamesAsWindowsReadsThem) {
         {"C:\\Games\\FIFA 2001", "C:\\Games\\FIFA 2001", "C:data\\a", "data\\a"},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "D:\\Games\\FIFA 2001\\a", nullptr},
         {"C:\\Games\\FIFA 2001", "C:\\Temp", "..\\..\\..\\..\\Games\\FIFA 2001\\a", "a"},
-        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001\\data\\faces.fsh. ", "data\\faces.fsh"},
-        {"\\\\srv\\share\\fifa", "C:\\Temp", "\\\\SRV\\Share\\FIFA\\a", "a"},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001\\data\\faces.fsh. ", "data\\faces.fsh",
+         "data\\faces.fsh. "},
+        {"C:\\Games\\FIFA 2001", "C:\\Temp", "C:\\Games\\FIFA 2001\\DATA\\Faces.FSH", "DATA\\Faces.FSH"},
+        {"\\\\srv\\share\\fifa", "C:\\Temp", "\\\\SRV\\Share\\FIFA\\a", "a", nullptr},
+        {"\\\\srv\\share\\fifa", "C:\\Temp", "\\\\srv\\share\\fifa\\a", "a"},
         {"\\\\srv\\share\\fifa", "C:\\Temp", "\\\\srv\\other\\fifa\\a", nullptr},
         {"/home/u/fifa", "/home/u/fifa/k/Teams/A", "../../../x", "x"},
         {"/home/u/fifa", "/home/u/fifa/k", "/home/u/fifa2/x", nullptr},
@@ -72,9 +92,14 @@ TEST(PathBelowFolder, NamesAsWindowsReadsThem) {
         SCOPED_TRACE(std::string(c.current) + " + " + c.path);
         std::string below = "<unchanged>";
         const bool bInside = PathBelowFolder(c.folder, c.current, c.path, &below);
-        EXPECT_EQ(bInside, c.below != nullptr);
-        if (c.below) {
-            EXPECT_EQ(below, c.below);
+#ifdef _WIN32
+        const char* pszExpected = c.below;
+#else
+        const char* pszExpected = c.posixBelow == kAsOnWindows ? c.below : c.posixBelow;
+#endif
+        EXPECT_EQ(bInside, pszExpected != nullptr);
+        if (pszExpected) {
+            EXPECT_EQ(below, pszExpected);
         }
     }
 }
@@ -155,7 +180,6 @@ protected:
     Snapshot Kept() const {
         Snapshot kept = TakeSnapshot(Originals());
         kept.erase(kCreatedListName);
-        kept.erase(kMadeFoldersListName);
         return kept;
     }
     std::string CreatedList() const { return ReadFileString(Originals() + "\\" + kCreatedListName); }
@@ -235,6 +259,74 @@ TEST_F(OriginalsTest, ALaterScriptNeverReplacesTheFirstOriginal) {
     EXPECT_EQ(Kept(), (Snapshot{{"data/game.dat", "GAME"}}));
     EXPECT_EQ(CreatedList(), "data\\fresh.dat\r\n");
     EXPECT_EQ(ReadFileString(m_game + "\\data\\game.dat"), Str(PatternBytes(4, 3)));
+}
+
+// A name that Windows reads as another spelling of a game file is that file there, and a file of its own on a
+// posix file system: either way the restore gives the game back as it was, and never removes a file no patch
+// touched.
+TEST_F(OriginalsTest, NamesAreTheFilesTheSystemOpens) {
+    const char* scripts[] = {
+        "COPY new.dat \"{g}\\data\\game.dat. \"",
+        "COPY new.dat \"{g}\\data\\game.dat \"",
+        "COPY new.dat {g}\\data\\GAME.DAT",
+        // The first COPY fails where DATA is another folder than data: that must not hide the change of the
+        // second.
+        "COPY new.dat {g}\\DATA\\other.dat\r\nCOPY new.dat {g}\\data\\other.dat",
+        "MOVE {g}\\data\\a.dat \"{g}\\data\\game.dat.\"",
+    };
+    for (const char* pszScript : scripts) {
+        SCOPED_TRACE(pszScript);
+        RunScript(pszScript);
+        EXPECT_NE(TakeSnapshot(m_game), m_gameBefore);
+        // Only what a command made is listed.
+        EXPECT_EQ(CreatedList().find("DATA"), std::string::npos);
+        CLogRecorder log;
+        COriginalsCount done;
+        EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::Finished);
+        EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
+        EXPECT_FALSE(PlatFileExists(Originals().c_str()));
+    }
+}
+
+// Folders that patches move, rename, make or put in a file's place, with a folder data\sub holding files, a
+// folder with a file and an empty folder. "away" lies in the patch folder, outside the game.
+TEST_F(OriginalsTest, RestoreGivesBackTheTreeAfterFoldersMoved) {
+    ASSERT_TRUE(PlatMakeDir((m_game + "\\data\\sub").c_str()));
+    ASSERT_TRUE(PlatMakeDir((m_game + "\\data\\sub\\deep").c_str()));
+    ASSERT_TRUE(PlatMakeDir((m_game + "\\data\\sub\\empty").c_str()));
+    WriteFileText(m_game + "\\data\\sub\\one.txt", "ONE");
+    WriteFileText(m_game + "\\data\\sub\\two.txt", "TWO");
+    WriteFileText(m_game + "\\data\\sub\\deep\\three.txt", "THREE");
+    const Snapshot before = TakeTree(m_game);
+    const char* scripts[] = {
+        "MOVE {g}\\data\\sub away",
+        "MOVE {g}\\data\\sub {g}\\data\\other.dat",
+        "MOVE {g}\\data\\sub {g}\\data\\moved",
+        "REN {g}\\data\\sub {g}\\sub2",
+        // A file in the folder's place, then a folder in a file's place.
+        "MOVE {g}\\data\\sub away\r\nCOPY new.dat {g}\\data\\sub",
+        "DEL {g}\\data\\other.dat\r\nMD {g}\\data\\other.dat\r\nCOPY new.dat {g}\\data\\other.dat\\x.dat",
+        "MOVE {g}\\data\\sub away\r\nMD {g}\\data\\sub\r\nCOPY new.dat {g}\\data\\sub\\one.txt",
+        // A folder that a patch made, filled and moved; the game's folder moved into another.
+        "MD {g}\\data\\made\r\nCOPY new.dat {g}\\data\\made\\x.dat\r\nMOVE {g}\\data\\made {g}\\made2\r\n"
+        "MOVE {g}\\data\\sub {g}\\made2\\sub",
+        // In from outside: everything below is new.
+        "MOVE {g}\\data\\sub away\r\nMOVE away {g}\\data\\back",
+    };
+    for (const char* pszScript : scripts) {
+        SCOPED_TRACE(pszScript);
+        EXPECT_EQ(RunScript(pszScript), Lines{});
+        EXPECT_NE(TakeTree(m_game), before);
+        CLogRecorder log;
+        COriginalsCount done;
+        EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::Finished);
+        EXPECT_EQ(done.m_nRemaining, 0);
+        EXPECT_EQ(TakeTree(m_game), before);
+        EXPECT_FALSE(PlatFileExists(Originals().c_str()));
+        fs::remove_all(FsPath(m_patch + "\\away"));
+        // The patch's own file, when a script moved it in.
+        WriteFileText(m_patch + "\\new.dat", "NEW");
+    }
 }
 
 TEST_F(OriginalsTest, TheProgramFolderInsideTheGameFolderIsNotTheGames) {
@@ -393,17 +485,18 @@ TEST_F(OriginalsTest, AFileAnExportCreatedIsRemovedByTheRestoreAndNeverKept) {
                         "Arcon /i data.big b.dat\r\nDEL b.dat"),
               Lines{});
     EXPECT_EQ(Kept(), (Snapshot{{"data/data.big", GameFile("data/data.big")}}));
-    EXPECT_EQ(CreatedList(), "data\\b.dat\r\ndata\\fresh.dat\r\n");
+    // b.dat is gone again when the script ends: a name no patch file bears any longer is not kept listed.
+    EXPECT_EQ(CreatedList(), "data\\fresh.dat\r\n");
     // A later switch deletes and overwrites what the first created: neither is a game file to keep.
     EXPECT_EQ(RunScript("DEL {g}\\data\\fresh.dat\r\nPictor /e {g}\\data\\faces.fsh cd34 {g}\\data\\b.dat"),
               Lines{});
     EXPECT_EQ(Kept(), (Snapshot{{"data/data.big", GameFile("data/data.big")}}));
-    EXPECT_EQ(CreatedList(), "data\\b.dat\r\ndata\\fresh.dat\r\n");
+    EXPECT_EQ(CreatedList(), "data\\fresh.dat\r\ndata\\b.dat\r\n");
 
     CLogRecorder log;
     COriginalsCount done;
-    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
-    EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\data.big", "Removed: data\\b.dat",
+    EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::Finished);
+    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\b.dat", "Restored: data\\data.big",
                                   "Original game files put back: 1, removed: 1"}));
     EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
     EXPECT_FALSE(PlatFileExists(Originals().c_str()));
@@ -425,9 +518,9 @@ TEST_F(OriginalsTest, RestorePutsBackRemovesCreatedAndEmptiesOriginals) {
 
     log.m_lines.clear();
     COriginalsCount done;
-    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
-    EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\data.big", "Restored: data\\faces.fsh", "Restored: data\\game.dat",
-                                  "Removed: data\\fresh.dat", "Original game files put back: 3, removed: 1"}));
+    EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::Finished);
+    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\fresh.dat", "Restored: data\\data.big", "Restored: data\\faces.fsh",
+                                  "Restored: data\\game.dat", "Original game files put back: 3, removed: 1"}));
     EXPECT_EQ(done.m_nPutBack, 3);
     EXPECT_EQ(done.m_nRemoved, 1);
     EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
@@ -435,36 +528,9 @@ TEST_F(OriginalsTest, RestorePutsBackRemovesCreatedAndEmptiesOriginals) {
 
     // Nothing kept: one line, and nothing else happens.
     log.m_lines.clear();
-    EXPECT_FALSE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::NothingKept);
     EXPECT_EQ(log.m_lines, Lines{"No original game files are kept"});
     EXPECT_EQ(CountOriginals(m_prog.c_str(), m_game.c_str()).m_nPutBack, 0);
-}
-
-// MD leaves folders behind that no cleanup can remove: the restore takes away those it finds empty again.
-TEST_F(OriginalsTest, RestoreRemovesTheFoldersPatchesMadeOnceTheyAreEmpty) {
-    EXPECT_EQ(
-        RunScript("MD {g}\\data\\extra\r\nMD {g}\\data\\extra\\deep\r\nCOPY new.dat {g}\\data\\extra\\deep\\x.dat\r\n"
-                  "MD {g}\\data\\busy\r\nMD {g}\\data\r\nMD made-in-patch"),
-        Lines{"Error: Can't create directory: ..\\..\\..\\game\\data"});
-    // The user keeps a file of their own in one of them.
-    WriteFileText(m_game + "\\data\\busy\\mine.txt", "the user's");
-
-    CLogRecorder log;
-    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, nullptr));
-    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\extra\\deep\\x.dat", "Removed: data\\extra\\deep",
-                                  "Removed: data\\extra", "Original game files put back: 0, removed: 1"}));
-    EXPECT_FALSE(PlatFileExists((m_game + "\\data\\extra").c_str()));
-    EXPECT_TRUE(PlatIsDirectory((m_game + "\\data").c_str())) << "the game's own folder stays";
-    EXPECT_TRUE(PlatIsDirectory((m_patch + "\\made-in-patch").c_str())) << "outside the game folder: not ours";
-    EXPECT_EQ(ReadFileString(m_game + "\\data\\busy\\mine.txt"), "the user's");
-
-    // The folder that still held a file stays listed and goes at the restore after it is empty.
-    ASSERT_TRUE(PlatDeleteFile((m_game + "\\data\\busy\\mine.txt").c_str()));
-    log.m_lines.clear();
-    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, nullptr));
-    EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\busy", "Original game files put back: 0, removed: 0"}));
-    EXPECT_FALSE(PlatFileExists((m_game + "\\data\\busy").c_str()));
-    EXPECT_FALSE(PlatFileExists(Originals().c_str()));
 }
 
 TEST_F(OriginalsTest, AFileThatCannotBePutBackKeepsItsCopyForTheNextRestore) {
@@ -476,16 +542,17 @@ TEST_F(OriginalsTest, AFileThatCannotBePutBackKeepsItsCopyForTheNextRestore) {
     WriteFileText(m_game + "\\data\\other.dat\\inside", "x");
     CLogRecorder log;
     COriginalsCount done;
-    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
-    EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\game.dat", "Error restoring data\\other.dat",
-                                  "Removed: data\\fresh.dat", "Original game files put back: 1, removed: 1"}));
+    EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::Unfinished);
+    EXPECT_EQ(log.m_lines,
+              (Lines{"Removed: data\\fresh.dat", "Restored: data\\game.dat", "Error restoring data\\other.dat",
+                     "Original game files put back: 1, removed: 1, left for the next restore: 1"}));
     EXPECT_EQ(Kept(), (Snapshot{{"data/other.dat", "OTHER"}}));
     EXPECT_EQ(ReadFileString(m_game + "\\data\\game.dat"), "GAME");
     EXPECT_EQ(CountOriginals(m_prog.c_str(), m_game.c_str()).m_nPutBack, 1);
 
     fs::remove_all(FsPath(m_game + "\\data\\other.dat"));
     log.m_lines.clear();
-    EXPECT_TRUE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::Finished);
     EXPECT_EQ(log.m_lines, (Lines{"Restored: data\\other.dat", "Original game files put back: 1, removed: 0"}));
     EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
     EXPECT_FALSE(PlatFileExists(Originals().c_str()));
@@ -494,11 +561,13 @@ TEST_F(OriginalsTest, AFileThatCannotBePutBackKeepsItsCopyForTheNextRestore) {
 TEST_F(OriginalsTest, AKeepCutShortLeavesNothingThatRestoreWouldPutBack) {
     // What a run killed during a keep leaves: a temporary file in the top of Originals.
     ASSERT_TRUE(PlatMakeDir(Originals().c_str()));
+    WriteFileText(Originals() + "\\kp~faces.fsh~1A2B.tmp", "half");
+    // And as earlier versions named it.
     WriteFileText(Originals() + "\\~kp1A2B.tmp", "half");
     EXPECT_EQ(CountOriginals(m_prog.c_str(), m_game.c_str()).m_nPutBack, 0);
     CLogRecorder log;
     COriginalsCount done;
-    EXPECT_FALSE(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done));
+    EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::NothingKept);
     EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
     EXPECT_FALSE(PlatFileExists(Originals().c_str()));
 }

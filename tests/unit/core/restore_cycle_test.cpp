@@ -2,6 +2,7 @@
 // only part of it, then the restore through the patcher: the game folder is as before the first switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "big/big_file.h"
+#include "common/fault_seam.h"
 #include "common/text.h"
 #include "core/originals.h"
 #include "fsh/fsh_file.h"
@@ -132,6 +134,46 @@ TEST_F(RestoreCycle, ThreeSwitchesThenRestoreGiveTheGameFolderAsBefore) {
     // A switch after the restore keeps again, from the restored state.
     w.m_patcher.Switch("Alpha", "Beta", "", true);
     EXPECT_EQ(CountOriginals(w.m_prog.c_str(), w.m_game.c_str()).m_nPutBack, 3);
+}
+
+// A restore that cannot put one file back (its replace refused) leaves the patches recorded, shown and saved as
+// they were, says how many files remain, and a second restore finishes.
+TEST_F(RestoreCycle, ARestoreThatDoesNotFinishKeepsTheInstalledPatches) {
+    const Snapshot before = HashEveryFile(w.m_game);
+    w.m_patcher.Switch("Alpha", "Beta", "", true);
+    w.m_log.m_lines.clear();
+    w.m_homeLabel.m_texts.clear();
+    w.m_cleanupButton.m_enables.clear();
+    SetFaultHook([](FaultPoint point, const char* pszWhat) {
+        const std::string what = pszWhat;
+        return point == FaultPoint::Replace && what.size() >= 8 && what.compare(what.size() - 8, 8, "kits.dat") == 0
+                   ? FaultAction::Fail
+                   : FaultAction::None;
+    });
+    w.m_patcher.RestoreOriginals();
+    SetFaultHook(nullptr);
+
+    ASSERT_FALSE(w.m_log.m_lines.empty());
+    EXPECT_NE(std::find(w.m_log.m_lines.begin(), w.m_log.m_lines.end(), "Error restoring data\\kits.dat"),
+              w.m_log.m_lines.end());
+    EXPECT_EQ(w.m_log.m_lines.back(), "Original game files put back: 2, removed: 2, left for the next restore: 1");
+    EXPECT_STREQ(w.m_settings.GetInstalledNames().m_szHome, "Alpha");
+    EXPECT_STREQ(w.m_settings.GetInstalledNames().m_szAway, "Beta");
+    EXPECT_TRUE(w.m_homeLabel.m_texts.empty());
+    EXPECT_TRUE(w.m_cleanupButton.m_enables.empty());
+    CSettings saved;
+    SafeCopy(saved.m_szAppDir, sizeof(saved.m_szAppDir), w.m_prog.c_str());
+    saved.Load();
+    EXPECT_STREQ(saved.m_szHome, "Alpha");
+    EXPECT_STREQ(saved.m_szAway, "Beta");
+    EXPECT_EQ(CountOriginals(w.m_prog.c_str(), w.m_game.c_str()).m_nPutBack, 1);
+
+    w.m_log.m_lines.clear();
+    w.m_patcher.RestoreOriginals();
+    EXPECT_EQ(w.m_log.m_lines.back(), "Original game files put back: 1, removed: 0");
+    EXPECT_EQ(HashEveryFile(w.m_game), before);
+    EXPECT_STREQ(w.m_settings.GetInstalledNames().m_szHome, "");
+    EXPECT_EQ(w.m_homeLabel.m_texts, std::vector<std::string>{""});
 }
 
 }  // namespace

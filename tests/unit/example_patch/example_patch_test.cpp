@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/patch_check.h"
 #include "fsh/fsh_file.h"
+#include "lang/lang.h"
 #include "platform/files.h"
 #include "tests/fixtures/big_writer.h"
 #include "tests/fixtures/fsh_writer.h"
+#include "tests/support/core_recorders.h"
 #include "tests/support/script_scenario.h"
 #include "tests/support/temp_dir.h"
 
@@ -171,6 +174,23 @@ TEST_F(ExamplePatch, NeutralScriptsOnlySayWhatTheyDo) {
             << pszScript;
     }
     EXPECT_EQ(ReadFileBytes(m_kits), kitsBefore);
+}
+
+TEST_F(ExamplePatch, TheCheckFindsNothingInIt) {
+    // A patch written by hand for people to copy: the check must give no false alarm on it.
+    SetLanguage(kLangEnglish);
+    ASSERT_TRUE(PlatMakeDir("FIFA 2001/Kickora/Teams/Neutral"));
+    for (const char* pszScript : {"install-h.bat", "install-a.bat", "cleanup-h.bat", "cleanup-a.bat"}) {
+        WriteFileText(kPatch + "/" + pszScript, ShippedScript("Example Team", pszScript));
+        WriteFileText(std::string("FIFA 2001/Kickora/Teams/Neutral/") + pszScript, ShippedScript("Neutral", pszScript));
+    }
+    CCheckSetup setup;
+    setup.appDir = m_dir.Path() + "/FIFA 2001/Kickora";
+    setup.gameDir = m_dir.Path() + "/FIFA 2001";
+    CLogRecorder report;
+    const CCheckSummary summary = CheckPatches(setup, report);
+    EXPECT_EQ(summary.nPatches, 2);
+    EXPECT_EQ(summary.nFindings, 0) << ::testing::PrintToString(report.m_lines);
 }
 
 }  // namespace

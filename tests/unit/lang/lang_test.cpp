@@ -63,6 +63,10 @@ const CTextCase kTextCases[] = {
      "Error: No puedo escribir el archivo de registro, sigo sin \xE9l:"},
     {kLangSpanish, &CLanguageTable::m_pszNoCleanupScript, "no cleanup, accents",
      "Atenci\xF3n: este parche no se podr\xE1 quitar, falta:"},
+    {kLangGerman, &CLanguageTable::m_pszRestoreCountRemaining, "umlauts as octal escapes",
+     ", f\xFCr die n\xE4"
+     "chste Wiederherstellung \xFC"
+     "brig:"},
 };
 
 TEST(Lang, TextsAreExactBytes) {

@@ -136,7 +136,11 @@ void ChooseTeams(CCase& c, int nHome, int nAway, int nDivision) {
     EndDialog(c, hDlg, IDOK, "OK");
 }
 
-
+bool MenuGrayed(CCase& c, long nId) {
+    for (const CMenuEntry& entry : ReadMenu(c))
+        if (entry.nId == nId) return entry.flags.find('g') != std::string::npos;
+    return false;
+}
 
 void CheckResponsive(CCase& c, const std::string& when) {
     const DWORD nStart = GetTickCount();

@@ -48,6 +48,8 @@ bool CloseAndCheck(CCase& c, int nMs = 3000);
 void CheckMainTexts(CCase& c, const CUiTexts& t, bool bActivated, const std::string& lang);
 void CheckSettingsTexts(CCase& c, HWND hDlg, const CUiTexts& t, const std::string& lang);
 void CheckKeyTexts(CCase& c, HWND hDlg, const CUiTexts& t, const std::string& lang);
+// Whether the menu entry of the command is greyed now (read through the menu probe).
+bool MenuGrayed(CCase& c, long nId);
 // The window answers at once: its thread never waits for a worker.
 void CheckResponsive(CCase& c, const std::string& when);
 

@@ -61,6 +61,8 @@ const std::vector<CCaseEntry>& Cases() {
         {"restore_originals", Sharing::kGame, Setup(), RestoreOriginals},
         {"switch_with_error", Sharing::kGame, Setup(), SwitchWithError},
         {"switch_lines_in_languages", Sharing::kAlone, Setup(), SwitchLinesInLanguages},
+        {"killed_switch", Sharing::kGame,
+         With(Installed("Chelsea", "Arsenal", "Premier"), [](CSetup& s) { s.bSlowHome = true; }), KilledSwitch},
         {"settings_dialog", Sharing::kShared, Setup(), SettingsDialog},
         {"settings_hidden", Sharing::kShared, With(Setup(), [](CSetup& s) { s.config.nShowMode = 3; }), SettingsHidden},
         {"settings_cancel", Sharing::kShared,
@@ -94,6 +96,9 @@ const std::vector<CCaseEntry>& Cases() {
         {"key_dialog_refuses_game_keys", Sharing::kAlone, Setup(), KeyDialogRefusesGameKeys},
         {"help_in_team_dialog", Sharing::kAlone,
          With(Setup(), [](CSetup& s) { s.bHelp = true, s.pszOnlyHelp = "Kickora_en.chm"; }), HelpInTeamDialog},
+        {"check_patches", Sharing::kAlone, Installed("Arsenal", "Chelsea", "Premier"), CheckPatches},
+        {"check_patches_slow", Sharing::kShared, With(Setup(), [](CSetup& s) { s.nManyTeams = 600; }),
+         CheckPatchesSlow},
     };
     return cases;
 }

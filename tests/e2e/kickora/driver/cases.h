@@ -22,6 +22,7 @@ void SelectTeams(CCase& c);
 void CancelHandSwitch(CCase& c);
 void Cleanup(CCase& c);
 void RestoreOriginals(CCase& c);
+void KilledSwitch(CCase& c);
 
 // What a switch tells: error lines, Kickora.log, the sound (cases_reports.cpp).
 void SwitchWithError(CCase& c);
@@ -52,6 +53,10 @@ void EnterDoesNothing(CCase& c);
 void ClearList(CCase& c);
 void AltFOpensTheFileMenu(CCase& c);
 void Layout(CCase& c);
+
+// The patch check (cases_check.cpp).
+void CheckPatches(CCase& c);
+void CheckPatchesSlow(CCase& c);
 
 // Closing (cases_closing.cpp).
 void CloseIdle(CCase& c);

@@ -294,9 +294,7 @@ namespace {
 constexpr long kRestoreOriginals = 40002;
 
 bool RestoreGrayed(CCase& c) {
-    for (const CMenuEntry& entry : ReadMenu(c))
-        if (entry.nId == kRestoreOriginals) return entry.flags.find('g') != std::string::npos;
-    return false;
+    return MenuGrayed(c, kRestoreOriginals);
 }
 }  // namespace
 
@@ -356,4 +354,44 @@ void RestoreOriginals(CCase& c) {
     CheckLabels(c, "", "", "");
     c.Check(!ItemEnabled(c.hMain, kCleanup), "Cleanup is disabled after the restore");
     CloseAndCheck(c);
+}
+
+// A watcher's switch killed in the middle of Arsenal's slow install, then a new start: one line says which
+// scripts had started, the labels show Arsenal at home (its install had begun), and the next save runs
+// Arsenal's cleanup rather than Chelsea's, whose patch the switch had already cleaned up.
+void KilledSwitch(CCase& c) {
+    if (!StartKickora(c)) return;
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitLogLine(c, WatchLine(c), 2000), "activated");
+    Sleep(600);  // the watcher has taken the user file's time
+    SaveGame(c, 0, "Arsenal", "Chelsea", "Premier");
+    c.Check(WaitLogLine(c, "install-h Arsenal", 3000), "the watcher runs Arsenal's slow install");
+    if (!c.Check(KillKickora(c), "Kickora is killed in the middle of the script")) return;
+    c.Check(FileExists(c.app + "\\Kickora.jnl"), "the cut-off switch leaves its journal beside Kickora.cfg");
+    CheckConfigFile(c, c.pEntry->setup.config, "Kickora.cfg still names the patches before the switch");
+
+    if (!StartKickora(c)) return;
+    const std::string cutOff =
+        "The last patch switch was cut off. Scripts that had started: Arsenal\\cleanup-a.bat, "
+        "Chelsea\\cleanup-h.bat, Arsenal\\install-h.bat";
+    const std::vector<std::string> start = LogLines(c);
+    c.Check(!start.empty() && start.front() == cutOff,
+            "the start's first line names the cut-off switch: " + Listed(start));
+    CheckLabels(c, "Arsenal", "Arsenal", "Premier");
+    c.Check(!FileExists(c.app + "\\Kickora.jnl"), "the journal is gone after the start");
+    Screenshot(c, c.hMain, "after-killed-switch");
+
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitLogLine(c, WatchLine(c), 2000), "activated again");
+    Sleep(600);
+    SaveGame(c, 1, "Chelsea", "Arsenal", "Premier");
+    const std::string slotLine = std::string(kEnglish.lastSavegame) + " 2";
+    c.Check(WaitLogLine(c, "install-h Chelsea done", 5000), "the next save switches the home team");
+    CheckLines(c, EchoLines(LinesAfter(LogLines(c), slotLine)),
+               {"cleanup-h Arsenal", "install-h Chelsea", "install-h Chelsea done"},
+               "the next switch cleans up Arsenal's begun home patch");
+    CheckLabels(c, "Chelsea", "Arsenal", "Premier");
+    CConfig saved = c.pEntry->setup.config;
+    saved.home = "Chelsea", saved.away = "Arsenal", saved.division = "Premier";
+    if (CloseAndCheck(c, 6000)) CheckConfigFile(c, saved, "Kickora.cfg after the next switch");
 }

@@ -1,6 +1,8 @@
 // driver_support.cpp: fixture, processes and window access of the Kickora e2e driver.
 #include "tests/e2e/kickora/driver/driver_support.h"
 
+#include <tlhelp32.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -245,6 +247,16 @@ void MakeFixture(CCase& c) {
     WriteText(Join(Join(c.app, "Teams"), "Readme.txt"), "not a team\r\n");
     MakeDivision(c, "Premier");
     MakeDivision(c, "Neutral");
+    for (int i = 0; i < s.nManyTeams; ++i) {
+        const std::string folder = Join(Join(c.app, "Teams"), "Team " + std::to_string(1000 + i));
+        MakeFolder(folder);
+        const std::string archive = Join(c.game, kArchive);
+        WriteText(Join(folder, "install-h.bat"), "@ECHO OFF\r\nCOPY \"" + archive + "\" faces.bak\r\nPictor /i \"" +
+                                                     archive + "\" hm01 home.pic\r\nIF EXIST home.pic ECHO home\r\n");
+        WriteText(Join(folder, "cleanup-h.bat"),
+                  "@ECHO OFF\r\nCOPY faces.bak \"" + archive + "\"\r\nDEL faces.bak\r\n");
+        WriteText(Join(folder, "home.pic"), Picture("many-home"));
+    }
     WriteText(Join(c.app, "_notes.txt"), "not a division\r\n");
     if (s.bOkWav) WriteBytes(Join(c.app, "Ok.wav"), Wave());
     if (s.bConfig) WriteBytes(Join(c.app, "Kickora.cfg"), ConfigBytes(s.config));
@@ -370,6 +382,48 @@ bool CloseKickora(CCase& c, int nMs) {
         c.Check(false, "Kickora had ended before it was closed, exit code " + std::to_string(nCode));
     if (c.hMain) PostMessageW(c.hMain, WM_CLOSE, 0, 0);
     return KickoraEnded(c, nMs);
+}
+
+namespace {
+// The processes started by nPid, and theirs, as the system lists them now.
+std::vector<DWORD> ChildrenOf(DWORD nPid) {
+    std::vector<DWORD> children;
+    HANDLE hSnapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnapshot == INVALID_HANDLE_VALUE) return children;
+    std::vector<PROCESSENTRY32> all;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof(entry);
+    for (BOOL bMore = Process32First(hSnapshot, &entry); bMore; bMore = Process32Next(hSnapshot, &entry))
+        all.push_back(entry);
+    CloseHandle(hSnapshot);
+    std::vector<DWORD> parents = {nPid};
+    for (size_t i = 0; i < parents.size(); ++i)
+        for (const PROCESSENTRY32& process : all)
+            if (process.th32ParentProcessID == parents[i] && process.th32ProcessID != nPid) {
+                children.push_back(process.th32ProcessID);
+                parents.push_back(process.th32ProcessID);
+            }
+    return children;
+}
+}  // namespace
+
+bool KillKickora(CCase& c) {
+    if (c.hProbe) UnhookWindowsHookEx(c.hProbe);
+    c.hProbe = nullptr;
+    if (!c.kickoraProcess.hProcess) return false;
+    // A power cut ends the programs that a script started too; left alone under Wine they may never end.
+    const std::vector<DWORD> children = ChildrenOf(c.kickoraProcess.dwProcessId);
+    const bool bKilled = TerminateProcess(c.kickoraProcess.hProcess, 1) != 0 && KickoraEnded(c, 5000);
+    for (DWORD nChild : children)
+        if (HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, nChild)) {
+            TerminateProcess(h, 1);
+            CloseHandle(h);
+        }
+    CloseHandle(c.kickoraProcess.hProcess);
+    CloseHandle(c.kickoraProcess.hThread);
+    c.kickoraProcess = {};
+    c.hMain = nullptr;
+    return bKilled;
 }
 
 void EndEverything(CCase& c) {

@@ -39,6 +39,7 @@ struct CSetup {
     int nSaveSlot = -1;                 // a save game of this slot exists at start (Arsenal v Chelsea, Premier)
     bool bUserFile = true;              // the game's user file exists at start
     bool bSlowHome = false;             // Arsenal's install-h.bat runs a program for about three seconds
+    int nManyTeams = 0;                 // so many more team folders, each with a few lines to check
 };
 
 struct CCase;
@@ -119,6 +120,8 @@ HWND WaitMainWindow(CCase& c, int nMs);
 // Posts WM_CLOSE and waits for the process to end; false when it did not end in time.
 bool CloseKickora(CCase& c, int nMs);
 bool KickoraEnded(CCase& c, int nMs);
+// Ends Kickora at once, as a power cut or the task manager would (TerminateProcess), and forgets its window.
+bool KillKickora(CCase& c);
 void EndEverything(CCase& c);
 
 // Windows of the Kickora process.
