@@ -330,11 +330,12 @@ void RestoreOriginals(CCase& c) {
     HWND hBox = WaitDialog(c, title, 3000);
     if (!c.Check(hBox != nullptr, "the restore asks first")) return;
     const std::string text = ItemText(hBox, 0xFFFF);
-    c.Check(text.rfind("Files to put back: 1", 0) == 0 && text.find("to remove: 1") != std::string::npos,
-            "the box names one file to put back and one to remove: " + Shown(text));
+    c.Check(text.rfind("Files to put back: 1", 0) == 0 && text.find("to remove: 2") != std::string::npos,
+            "the box names one file to put back and two (a file, its folder) to remove: " + Shown(text));
     // Which files, before the question: the log lists them.
     const std::vector<std::string> listed = LogLines(c);
-    c.Check(HasLine(listed, "To put back: faces.fsh") && HasLine(listed, "To remove: Arsenal kits\\home.pic"),
+    c.Check(HasLine(listed, "To put back: faces.fsh") && HasLine(listed, "To remove: Arsenal kits\\home.pic") &&
+                HasLine(listed, "To remove: Arsenal kits"),
             "the files are listed before the box: " + Listed(listed));
     PostClick(hBox, IDNO);
     c.Check(WaitGone(hBox, 2000), "No closes the box");
@@ -344,7 +345,7 @@ void RestoreOriginals(CCase& c) {
     hBox = WaitDialog(c, title, 3000);
     if (!c.Check(hBox != nullptr, "the restore asks again")) return;
     PostClick(hBox, IDYES);
-    c.Check(WaitLogLine(c, "Original game files put back: 1, removed: 1", 3000), "the restore's closing line");
+    c.Check(WaitLogLine(c, "Original game files put back: 1, removed: 2", 3000), "the restore's closing line");
     c.Check(HasLine(LogLines(c), "Restored: faces.fsh"), "the restore's line for the archive");
     c.Check(HasLine(LogLines(c), "Removed: Arsenal kits"), "the restore's line for the folder the patch made");
     c.Check(!FileExists(made), "the folder the patch made is gone");
