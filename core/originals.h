@@ -120,8 +120,9 @@ struct COriginalsCount {
     int m_nRemaining = 0;
 };
 
-// What a restore would do now: the kept files, and the listed files and folders that exist.
-COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir);
+// What a restore would do now: the kept files, and the listed files and folders that exist. With pLog, each of
+// them is a line there too, so that the user sees which files before being asked.
+COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir, ILogList* pLog = nullptr);
 
 enum class RestoreResult { NothingKept, Finished, Unfinished };
 // Removes the listed files, then the listed folders (the deepest first), makes the kept folders again and puts

@@ -156,13 +156,20 @@ void RemoveRestoredFolders(const COriginalsStore& store, const std::vector<std::
 
 }  // namespace
 
-COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir) {
+COriginalsCount CountOriginals(const char* pszAppDir, const char* pszGameDir, ILogList* pLog) {
+    const CLanguageTable& lang = Lang();
     const COriginalsStore store(pszAppDir, pszGameDir);
     COriginalsCount count;
     if (!store.Usable()) return count;
-    count.m_nPutBack = static_cast<int>(ListKept(store).files.size());
-    for (const std::string& line : store.ReadCreated())
-        if (ListedIsThere(store, line)) ++count.m_nRemoved;
+    for (const std::string& relative : ListKept(store).files) {
+        ++count.m_nPutBack;
+        LogPathLine(pLog, lang.m_pszRestoreWillPutBack, relative);
+    }
+    for (const std::string& line : store.ReadCreated()) {
+        if (!ListedIsThere(store, line)) continue;
+        ++count.m_nRemoved;
+        LogPathLine(pLog, lang.m_pszRestoreWillRemove, WithoutFolderMark(line));
+    }
     return count;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "core/settings.h"
 #include "core/sound.h"
@@ -120,6 +121,8 @@ private:
     // True when a patch changed (scripts were due).
     bool InstallNextNames(const CMatchNames& next);
     void RunExternal(const char* pszScript, const CRunOptions& options);
+    // The interpreter to start: the settings' one, or the system's when that does not exist.
+    const char* ChooseShell(const char* pszConfigured, char* pszSystem, size_t nSize);
     // Tells, for each name without a patch folder of its own, that Neutral stands in or that nothing is installed.
     void LogFallbacks(const CMatchNames& read, const NameFallback aFallback[3]);
     // pszCleanup: the script that takes out what pszScript installs; its lack is told once pszScript has run.
@@ -131,6 +134,8 @@ private:
     void LogEnd();
 
     std::atomic<bool> m_bSwitching;
+    // The settings' interpreter for which the use of the system's was last reported: once, not per script.
+    std::string m_shellFallbackReported;
     CSwitchJournal m_journal;
     // The external interpreter reports the scripts it skipped after a stop once per switch.
     bool m_bSkipReported;

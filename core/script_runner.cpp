@@ -6,6 +6,7 @@
 #include "core/originals.h"
 #include "core/patcher.h"
 #include "lang/lang.h"
+#include "platform/files.h"
 #include "platform/priority.h"
 #include "platform/process.h"
 
@@ -60,14 +61,32 @@ void CPatcher::RunScript(const char* pszScript, const char* pszFolder) {
     originals.Settle();
 }
 
+// The default interpreter, c:\command.com, exists on no Windows that runs Kickora: the system's takes its
+// place, without changing the setting, so that a user who later names another one keeps it.
+const char* CPatcher::ChooseShell(const char* pszConfigured, char* pszSystem, size_t nSize) {
+    if (PlatCanStart(pszConfigured, nullptr) || !PlatGetSystemShell(pszSystem, nSize) || !PlatFileExists(pszSystem))
+        return pszConfigured;
+    if (m_shellFallbackReported != pszConfigured) {
+        m_shellFallbackReported = pszConfigured;
+        const CLanguageTable& lang = Lang();
+        char szLine[kLineSize];
+        std::snprintf(szLine, sizeof(szLine), "%s %s%s %s", lang.m_pszShellNotFound, pszConfigured,
+                      lang.m_pszShellUsedInstead, pszSystem);
+        Log(szLine);
+    }
+    return pszSystem;
+}
+
 void CPatcher::RunExternal(const char* pszScript, const CRunOptions& options) {
     char szParams[kLineSize];
     std::snprintf(szParams, sizeof(szParams), "/C %s", pszScript);
+    char szSystemShell[kMaxPath];
+    const char* pszShell = ChooseShell(options.m_szShell, szSystemShell, sizeof(szSystemShell));
     // No working folder: the interpreter inherits the current one, the patch folder.
-    PlatProcess* pProcess = PlatShellStart(options.m_szShell, szParams, nullptr, options.m_nShowMode);
+    PlatProcess* pProcess = PlatShellStart(pszShell, szParams, nullptr, options.m_nShowMode);
     if (!pProcess) {
         char szLine[kLineSize];
-        std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorStartInterpreter, options.m_szShell);
+        std::snprintf(szLine, sizeof(szLine), "%s %s", Lang().m_pszErrorStartInterpreter, pszShell);
         LogError(szLine);
         return;
     }

@@ -33,6 +33,8 @@ struct CLanguageTable {
     const char* m_pszScriptsSkipped;         // stop requested: the remaining scripts of a switch are skipped
     const char* m_pszErrorStartInterpreter;  // the external command interpreter cannot be started
     const char* m_pszFolderNameTooLong;      // the team dialog leaves out a folder whose name is too long
+    const char* m_pszShellNotFound;          // the settings' interpreter does not exist (its path follows)
+    const char* m_pszShellUsedInstead;       // ... and the system's is used instead (its path follows)
     // The game's original files, kept before a patch first changes them and restored by a menu command.
     const char* m_pszErrorKeepOriginal;      // the original could not be kept, the file is left alone (path follows)
     const char* m_pszOriginalRestored;       // a kept file was put back (path follows)
@@ -42,6 +44,8 @@ struct CLanguageTable {
     const char* m_pszRestoreCountBack;       // closing line, before the number of files put back
     const char* m_pszRestoreCountRemoved;    // closing line, before the number of files removed
     const char* m_pszNothingToRestore;       // no original is kept and no patch created a file
+    const char* m_pszRestoreWillPutBack;     // before the question: a kept file that will go back (path follows)
+    const char* m_pszRestoreWillRemove;      // before the question: a created file that will go (path follows)
     // What a switch tells: the names it read, its start and end, and the failures it met.
     const char* m_pszSaveGameNames;           // before the three names the save game holds
     const char* m_pszNeutralStandsIn;         // a name without a patch folder: Neutral stands in (folder follows)
@@ -103,7 +107,7 @@ struct CLanguageTable {
     const char* m_pszSwitchCutOffNone;       // at start: the last switch was cut off before its first script
 
     // Main window and its menu.
-    const char* m_pszWindowTitle;        // "Kickora V0.24r2"
+    const char* m_pszWindowTitle;        // "Kickora V" and the version, e.g. "Kickora V1.0.0"
     const char* m_pszActivate;           // "&Activate"
     const char* m_pszDeactivate;         // "&Deactivate"
     const char* m_pszCleanup;            // "&Cleanup"
@@ -149,6 +153,8 @@ struct CLanguageTable {
     const char* m_pszKeyWarning;         // "WARNING!"
     const char* m_pszKeyExplanation;     // text 1031
     const char* m_pszKeyPrompt;          // text 1032
+    const char* m_pszKeyRefused;         // which keys the dialog does not take
+    const char* m_pszKeyCurrent;         // before the name of the key set now
 
     // Team selection dialog.
     const char* m_pszTeamsTitle;         // "Please select your teams"

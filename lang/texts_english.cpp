@@ -1,6 +1,7 @@
 // texts_english.cpp: the English texts, also the table's starting value.
 // Texts are bytes of Windows code page 1252, the code page of the ANSI calls that show them; a literal is split
 // after a hex escape where a hex digit follows.
+#include "kickora_version.h"
 #include "lang/texts.h"
 
 extern constexpr CLanguageTable kTextsEnglish = {
@@ -26,6 +27,8 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszScriptsSkipped = "Stopped: remaining scripts skipped",
     .m_pszErrorStartInterpreter = "Error: Can't start command interpreter:",
     .m_pszFolderNameTooLong = "Folder name too long (19 characters at most), not offered:",
+    .m_pszShellNotFound = "Command interpreter not found:",
+    .m_pszShellUsedInstead = ", using",
     // The game's original files.
     .m_pszErrorKeepOriginal = "Error: Can't keep the original of",
     .m_pszOriginalRestored = "Restored:",
@@ -35,6 +38,8 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszRestoreCountBack = "Original game files put back:",
     .m_pszRestoreCountRemoved = ", removed:",
     .m_pszNothingToRestore = "No original game files are kept",
+    .m_pszRestoreWillPutBack = "To put back:",
+    .m_pszRestoreWillRemove = "To remove:",
     // What a switch tells.
     .m_pszSaveGameNames = "Names in the save game:",
     .m_pszNeutralStandsIn = "No patch folder, Neutral stands in:",
@@ -96,7 +101,7 @@ extern constexpr CLanguageTable kTextsEnglish = {
     .m_pszSwitchCutOffNone = "The last patch switch was cut off before its first script",
 
     // Main window and its menu.
-    .m_pszWindowTitle = "Kickora V0.24r2",
+    .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,
     .m_pszActivate = "&Activate",
     .m_pszDeactivate = "&Deactivate",
     .m_pszCleanup = "&Cleanup",
@@ -140,8 +145,14 @@ extern constexpr CLanguageTable kTextsEnglish = {
     // Force-Windows key dialog.
     .m_pszKeyTitle = "Define Force-Windows key",
     .m_pszKeyWarning = "WARNING!",
-    .m_pszKeyExplanation = "The \"Force-Windows\"-key allows you to switch to window at any time. There is a possibility that Fifa 2001 crashed (Maybe on 3dfx-cards)",
+    .m_pszKeyExplanation =
+        "The \"Force-Windows\"-key allows you to switch to window at any time. There is a possibility that Fifa 2001 "
+        "crashed (Maybe on 3dfx-cards)",
     .m_pszKeyPrompt = "...please press the new \"Force-Windows\"-key",
+    .m_pszKeyRefused =
+        "Letters, digits, Space, Enter, Tab, Backspace and the arrow keys are not taken: the game needs them. Esc "
+        "keeps the key as it is.",
+    .m_pszKeyCurrent = "Key now:",
 
     // Team selection dialog.
     .m_pszTeamsTitle = "Please select your teams",

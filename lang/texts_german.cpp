@@ -1,6 +1,7 @@
 // texts_german.cpp: the German texts.
 // Texts are bytes of Windows code page 1252, the code page of the ANSI calls that show them; a literal is split
 // after a hex escape where a hex digit follows.
+#include "kickora_version.h"
 #include "lang/texts.h"
 
 extern constexpr CLanguageTable kTextsGerman = {
@@ -26,6 +27,8 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszScriptsSkipped = "Abgebrochen: restliche Patches \xFC" "bersprungen",
     .m_pszErrorStartInterpreter = "Fehler beim Starten des Befehlsinterpreters:",
     .m_pszFolderNameTooLong = "Ordnername zu lang (h\xF6" "chstens 19 Zeichen), nicht angeboten:",
+    .m_pszShellNotFound = "Befehlsinterpreter nicht gefunden:",
+    .m_pszShellUsedInstead = ", verwende",
     // The game's original files.
     .m_pszErrorKeepOriginal = "Fehler: Kann das Original nicht sichern:",
     .m_pszOriginalRestored = "Wiederhergestellt:",
@@ -35,6 +38,10 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszRestoreCountBack = "Originaldateien des Spiels zur\xFC" "ckgelegt:",
     .m_pszRestoreCountRemoved = ", entfernt:",
     .m_pszNothingToRestore = "Es sind keine Originaldateien des Spiels gesichert",
+    .m_pszRestoreWillPutBack =
+        "Zur\xFC"
+        "ckzulegen:",
+    .m_pszRestoreWillRemove = "Zu entfernen:",
     // What a switch tells.
     .m_pszSaveGameNames = "Namen im Spielstand:",
     .m_pszNeutralStandsIn = "Kein Patchordner, Neutral springt ein:",
@@ -124,9 +131,9 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszSwitchCutOffNone = "Der letzte Patchwechsel wurde vor seinem ersten Skript abgebrochen",
 
     // Main window and its menu.
-    .m_pszWindowTitle = "Kickora V0.24r2",
+    .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,
     .m_pszActivate = "&Aktivieren",
-    .m_pszDeactivate = "&Deaktivieren",
+    .m_pszDeactivate = "Dea&ktivieren",
     .m_pszCleanup = "Auf&r\xE4umen",
     .m_pszInstalledPatch = "Momentan installierter Patch",
     .m_pszHome = "Heim:",
@@ -174,6 +181,10 @@ extern constexpr CLanguageTable kTextsGerman = {
     .m_pszKeyWarning = "WARNUNG!",
     .m_pszKeyExplanation = "Die Force-Windows Taste erlaubt es dem Benutzer jederzeit Fifa 2k1 zu verlassen. Da diese Funktion in Fifa nicht vorgesehen war, kann es zu einem Absturz kommen.",
     .m_pszKeyPrompt = "... bitte die neue Force Windows Taste dr\xFC" "cken. Oder ESC f\xFCr Abbruch dr\xFC" "cken.",
+    .m_pszKeyRefused =
+        "Buchstaben, Ziffern, Leertaste, Eingabe, Tab, R\xFC"
+        "cktaste und Pfeiltasten werden nicht angenommen: das Spiel braucht sie.",
+    .m_pszKeyCurrent = "Taste jetzt:",
 
     // Team selection dialog.
     .m_pszTeamsTitle = "Teams ausw\xE4hlen",

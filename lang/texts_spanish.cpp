@@ -1,6 +1,7 @@
 // texts_spanish.cpp: the Spanish texts.
 // Texts are bytes of Windows code page 1252, the code page of the ANSI calls that show them; a literal is split
 // after a hex escape where a hex digit follows.
+#include "kickora_version.h"
 #include "lang/texts.h"
 
 extern constexpr CLanguageTable kTextsSpanish = {
@@ -26,6 +27,8 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszScriptsSkipped = "Detenido: scripts restantes omitidos",
     .m_pszErrorStartInterpreter = "Error: No puedo iniciar el interpretador de comandos:",
     .m_pszFolderNameTooLong = "Nombre de carpeta demasiado largo (19 caracteres como m\xE1" "ximo), no se ofrece:",
+    .m_pszShellNotFound = "Interpretador de comandos no encontrado:",
+    .m_pszShellUsedInstead = ", usando",
     // The game's original files.
     .m_pszErrorKeepOriginal = "Error: No puedo guardar el original de",
     .m_pszOriginalRestored = "Restaurado:",
@@ -35,6 +38,8 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszRestoreCountBack = "Archivos originales del juego restaurados:",
     .m_pszRestoreCountRemoved = ", eliminados:",
     .m_pszNothingToRestore = "No hay archivos originales del juego guardados",
+    .m_pszRestoreWillPutBack = "Para restaurar:",
+    .m_pszRestoreWillRemove = "Para borrar:",
     // What a switch tells.
     .m_pszSaveGameNames = "Nombres en el juego guardado:",
     .m_pszNeutralStandsIn = "Sin carpeta de parche, Neutral la sustituye:",
@@ -96,8 +101,8 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszSwitchCutOffNone = "El \xFAltimo cambio de parche se interrumpi\xF3 antes de su primer script",
 
     // Main window and its menu.
-    .m_pszWindowTitle = "Kickora V0.24r2",
-    .m_pszActivate = "&Activar",
+    .m_pszWindowTitle = "Kickora V" KICKORA_VERSION,
+    .m_pszActivate = "A&ctivar",
     .m_pszDeactivate = "&Desactivar",
     .m_pszCleanup = "&Limpiar",
     .m_pszInstalledPatch = "Parche actual instalado",
@@ -142,6 +147,10 @@ extern constexpr CLanguageTable kTextsSpanish = {
     .m_pszKeyWarning = "\xA1Precauci\xF3n!",
     .m_pszKeyExplanation = "La tecla de \"Forzar a Windows\" permie regresar al escritorio mientras juegas Fifa. Pero hay una posibilidad de que el juego se estrell\xE9 (Tal vez en tarjetas 3dfx)",
     .m_pszKeyPrompt = "...por favor presiona la nueva tecla de \"Forzar a Windows\" ahora",
+    .m_pszKeyRefused =
+        "Letras, d\xEDgitos, Espacio, Intro, Tab, Retroceso y flechas no se aceptan: el juego las necesita. Esc deja "
+        "la tecla como est\xE1.",
+    .m_pszKeyCurrent = "Tecla actual:",
 
     // Team selection dialog.
     .m_pszTeamsTitle = "Por favor selecciona tus equipos",

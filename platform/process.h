@@ -1,5 +1,6 @@
 // process.h: starting programs and documents through the shell, and waiting for them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Exit code reported while the process still runs (STILL_ACTIVE).
@@ -18,6 +19,10 @@ struct PlatProcess;
 // program): pszParams is the parameter text as written, pszWorkDir null for the current folder. Returns null
 // when nothing could be started.
 PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const char* pszWorkDir, int nShowMode);
+
+// The system's command interpreter (%ComSpec%; on Windows its cmd.exe when the variable is unset), into
+// pszPath; false when there is none that fits.
+bool PlatGetSystemShell(char* pszPath, size_t nSize);
 
 // Whether PlatShellStart would find something to start for pszFile, a relative name taken from pszFolder (null:
 // the current folder) as the shell takes it from the current one. Starts nothing. Windows: a program found in

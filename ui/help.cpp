@@ -3,6 +3,10 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
+#include "common/text.h"
+#include "lang/lang.h"
 #include "platform/files.h"
 
 namespace {
@@ -35,4 +39,11 @@ void ShowHelpFile(const char* pszPath) {
     if (!pszPath || !PlatFileExists(pszPath)) return;
     HtmlHelpAFn pfnHtmlHelp = LoadHtmlHelp();
     if (pfnHtmlHelp) pfnHtmlHelp(GetDesktopWindow(), pszPath, kHelpDisplayTopic, 0);
+}
+
+void ShowLanguageHelp(const char* pszAppDir) {
+    if (!pszAppDir) return;
+    char szPath[kMaxPath] = {};
+    std::snprintf(szPath, sizeof(szPath), "%s\\%s", pszAppDir, Lang().m_pszHelpFile);
+    ShowHelpFile(szPath);
 }

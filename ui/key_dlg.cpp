@@ -1,8 +1,12 @@
 // key_dlg.cpp: key capture by polling the asynchronous key states, as the key thread itself sees keys.
 #include "ui/key_dlg.h"
 
+#include <cstdio>
+
+#include "core/force_key.h"
 #include "platform/keyboard.h"
 #include "ui/dialog_texts.h"
+#include "ui/key_name.h"
 #include "ui/resource.h"
 
 namespace {
@@ -19,13 +23,8 @@ constexpr CDialogText kHotkeyTexts[] = {
     {IDC_HOTKEY_WARNING, &CLanguageTable::m_pszKeyWarning},
     {IDC_HOTKEY_EXPLANATION, &CLanguageTable::m_pszKeyExplanation},
     {IDC_HOTKEY_PROMPT, &CLanguageTable::m_pszKeyPrompt},
+    {IDC_HOTKEY_REFUSED, &CLanguageTable::m_pszKeyRefused},
 };
-
-// Enter and Esc end the dialog and keep the key: a key that the game uses in its menus would minimise it at
-// every press.
-bool IsAssignable(int nKey) {
-    return nKey != VK_RETURN && nKey != VK_ESCAPE;
-}
 
 }  // namespace
 
@@ -35,7 +34,13 @@ BOOL CHotkeyDlg::OnInit() {
     for (int nKey = kFirstKey; nKey <= kLastKey; ++nKey)
         m_abHeld[nKey] = (PlatGetAsyncKeyState(nKey) & kKeyDown) != 0;
     ApplyTexts(m_hWnd, kHotkeyTexts);
-    SetWindowTextA(m_hWnd, Lang().m_pszKeyTitle);
+    const CLanguageTable& lang = Lang();
+    SetWindowTextA(m_hWnd, lang.m_pszKeyTitle);
+    char szKey[96];
+    FormatKeyName(m_nKey, szKey, sizeof(szKey));
+    char szCurrent[192];
+    std::snprintf(szCurrent, sizeof(szCurrent), "%s %s", lang.m_pszKeyCurrent, szKey);
+    SetDlgItemTextA(m_hWnd, IDC_HOTKEY_CURRENT, szCurrent);
     SetTimer(m_hWnd, kCaptureTimer, kCapturePeriodMs, nullptr);
     return TRUE;
 }
@@ -59,7 +64,8 @@ void CHotkeyDlg::OnTimer() {
             if ((nState & kKeyDown) == 0) m_abHeld[nKey] = false;
             continue;
         }
-        if (nState != 0 && IsAssignable(nKey)) nFound = nKey;
+        // A key the game needs would minimise it while the player types or moves in a menu.
+        if (nState != 0 && IsForceKeyAllowed(nKey)) nFound = nKey;
     }
     if (nFound == 0) return;
     m_nKey = static_cast<uint8_t>(nFound);

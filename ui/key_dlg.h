@@ -11,6 +11,8 @@ public:
 
 protected:
     BOOL OnInit() override;
+    // Enter is one of the game's keys: it neither becomes the key nor ends the dialog (Esc does).
+    void OnOK() override {}
     bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) override;
 
 private:

@@ -228,11 +228,9 @@ bool CMainDlg::RouteCommand(int nId, int nCode) {
 // Enter does not close the main window.
 void CMainDlg::OnOK() {}
 
-// Esc goes through the close protocol like the close box: the window must not end while a worker uses its
-// patcher.
-void CMainDlg::OnCancel() {
-    m_activity.OnClose();
-}
+// Esc does nothing: a player who presses it to leave a dialog or the game's menu must not quit Kickora and
+// leave the game's saves unwatched. The close box, Alt+F4 and Quit still close the window.
+void CMainDlg::OnCancel() {}
 
 bool CMainDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) {
     switch (nMsg) {
@@ -305,7 +303,8 @@ void CMainDlg::UpdateIdleCommands() {
 
 void CMainDlg::OnRestoreOriginals() {
     if (!m_pSettings || !m_activity.CanRestoreOriginals()) return;
-    const COriginalsCount count = CountOriginals(m_pSettings->m_szAppDir, m_pSettings->m_szGameDir);
+    // The files are listed in the log before the box asks, which gives only their numbers.
+    const COriginalsCount count = CountOriginals(m_pSettings->m_szAppDir, m_pSettings->m_szGameDir, &m_lbLog);
     // Nothing to ask about: the restore only says so.
     if (count.m_nPutBack == 0 && count.m_nRemoved == 0) {
         m_activity.OnRestoreOriginals();
@@ -326,10 +325,7 @@ void CMainDlg::OnAbout() {
 }
 
 void CMainDlg::OnHelpCommand() {
-    if (!m_pSettings) return;
-    char szPath[kMaxPath] = {};
-    std::snprintf(szPath, sizeof(szPath), "%s\\%s", m_pSettings->m_szAppDir, Lang().m_pszHelpFile);
-    ShowHelpFile(szPath);
+    if (m_pSettings) ShowLanguageHelp(m_pSettings->m_szAppDir);
 }
 
 void CMainDlg::OnLanguage(int32_t nLanguage) {

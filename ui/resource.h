@@ -50,6 +50,8 @@
 #define IDC_HOTKEY_WARNING          1030
 #define IDC_HOTKEY_EXPLANATION      1031
 #define IDC_HOTKEY_PROMPT           1032
+#define IDC_HOTKEY_REFUSED          1033
+#define IDC_HOTKEY_CURRENT          1034
 
 // Settings dialog (130). Each radio pair stays contiguous for CheckRadioButton.
 #define IDD_SETTINGS                130

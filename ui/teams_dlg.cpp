@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "core/team_choices.h"
 #include "ui/dialog_texts.h"
+#include "ui/help.h"
 #include "ui/resource.h"
 
 namespace {
@@ -97,4 +98,13 @@ void CTeamsDlg::TakeChoice(int nListId, char* pszName) {
     if (nIndex <= 0) return;
     if (!ReadEntry(hList, nIndex, m_szText, sizeof(m_szText))) return;
     SafeCopy(pszName, kNameSize, m_szText);
+}
+
+bool CTeamsDlg::OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) {
+    (void)wParam;
+    (void)lParam;
+    if (nMsg != WM_HELP) return false;
+    if (m_pSettings) ShowLanguageHelp(m_pSettings->m_szAppDir);
+    *pResult = TRUE;
+    return true;
 }

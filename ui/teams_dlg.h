@@ -17,6 +17,8 @@ public:
 protected:
     BOOL OnInit() override;
     void OnOK() override;
+    // F1 opens the help, as in the main window: choosing teams is where a new user first needs it.
+    bool OnMessage(UINT nMsg, WPARAM wParam, LPARAM lParam, INT_PTR* pResult) override;
 
 private:
     // The offered folders into the lists, and a line for each folder left out.

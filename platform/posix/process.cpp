@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +101,14 @@ PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const ch
         return nullptr;
     }
     return new PlatProcess{pid, false, 0};
+}
+
+// There is no system interpreter for batch files here; a test names a stand-in through the variable.
+bool PlatGetSystemShell(char* pszPath, size_t nSize) {
+    const char* pszValue = std::getenv("ComSpec");
+    if (!pszPath || !pszValue || !*pszValue || std::strlen(pszValue) >= nSize) return false;
+    std::memcpy(pszPath, pszValue, std::strlen(pszValue) + 1);
+    return true;
 }
 
 bool PlatCanStart(const char* pszFile, const char* pszFolder) {

@@ -30,6 +30,18 @@ PlatProcess* PlatShellStart(const char* pszFile, const char* pszParams, const ch
     return new PlatProcess{info.hProcess};
 }
 
+bool PlatGetSystemShell(char* pszPath, size_t nSize) {
+    if (!pszPath || nSize == 0) return false;
+    const DWORD nMax = nSize > MAX_PATH ? MAX_PATH : static_cast<DWORD>(nSize);
+    const DWORD nLen = GetEnvironmentVariableA("ComSpec", pszPath, nMax);
+    if (nLen > 0 && nLen < nMax) return true;
+    const UINT nDirLen = GetSystemDirectoryA(pszPath, nMax);
+    static const char kCmd[] = "\\cmd.exe";
+    if (nDirLen == 0 || nDirLen + sizeof(kCmd) > nMax) return false;
+    lstrcatA(pszPath, kCmd);
+    return true;
+}
+
 bool PlatCanStart(const char* pszFile, const char* pszFolder) {
     if (!pszFile || !*pszFile) return false;
     char szFound[MAX_PATH];

@@ -5,9 +5,13 @@ set -uo pipefail
 scratch=$1; example=$2; program=$3; emulator=${4:-}
 fail=0
 problem() { echo "FAIL: $*"; fail=1; }
-rm -rf "$scratch" && mkdir -p "$scratch/clean/Teams/Alpha" && cp -r "$example" "$scratch/example"
+rm -rf "$scratch" && mkdir -p "$scratch/clean/Teams/Alpha" "$scratch/example/Teams" "$scratch/broken/Teams/Alpha"
 printf 'ECHO on\r\n' >"$scratch/clean/Teams/Alpha/install-h.bat"
 printf 'ECHO off\r\n' >"$scratch/clean/Teams/Alpha/cleanup-h.bat"
+# The shipped examples as a user installs them: copied from Examples into Teams.
+cp -r "$example/Examples/." "$scratch/example/Teams/"
+printf 'ECHO on\r\nCOPY missing.dat ..\\..\\..\\data\\x.dat\r\n' >"$scratch/broken/Teams/Alpha/install-h.bat"
+printf 'ECHO off\r\n' >"$scratch/broken/Teams/Alpha/cleanup-h.bat"
 cd "$scratch"
 
 # run ARGS...: the report in $out (line ends as on Linux), the exit status in $status.
@@ -29,13 +33,19 @@ run clean
 [ "$(tail -n 1 <<<"$out")" = "Patches checked: 1, with findings: 0, findings: 0" ] ||
   problem "a clean folder printed: $out"
 
-# Without its game, the example patch names archives and files that are not there.
+# Without its game the example patch still checks clean: each of its lines runs only where its files are.
 run example
-[ "$status" = 1 ] || problem "the example patch without a game: exit $status, not 1"
-grep -qx 'Teams\\Example Team\\install-h.bat, line 27: no such archive: ..\\..\\..\\data\\kits.fsh -- Pictor /i ..\\..\\..\\data\\kits.fsh kh01 home.fsh' <<<"$out" ||
-  problem "no line for the missing kit archive in: $out"
-[ "$(tail -n 1 <<<"$out")" = "Patches checked: 2, with findings: 1, findings: 6" ] ||
+[ "$status" = 0 ] || problem "the example patch without a game: exit $status, not 0"
+[ "$(tail -n 1 <<<"$out")" = "Patches checked: 2, with findings: 0, findings: 0" ] ||
   problem "the example patch printed: $(tail -n 3 <<<"$out")"
+
+# A patch that copies a file it does not hold.
+run broken
+[ "$status" = 1 ] || problem "a patch with a finding: exit $status, not 1"
+grep -qx 'Teams\\Alpha\\install-h.bat, line 2: no such file: missing.dat -- COPY missing.dat ..\\..\\..\\data\\x.dat' <<<"$out" ||
+  problem "no line for the missing file in: $out"
+[ "$(tail -n 1 <<<"$out")" = "Patches checked: 1, with findings: 1, findings: 1" ] ||
+  problem "the patch with a finding printed: $(tail -n 3 <<<"$out")"
 
 [ "$fail" = 0 ] && echo "PASS: kickora-check"
 exit $fail

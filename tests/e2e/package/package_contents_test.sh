@@ -21,9 +21,12 @@ zip_file=$scratch/dist/Kickora-$version-win32.zip
 
 mkdir "$scratch/unpacked"
 (cd "$scratch/unpacked" && unzip -q "$zip_file")
-top=$scratch/unpacked/Kickora-$version
-[ -d "$top" ] || { echo "FAIL: the archive has no folder Kickora-$version"; exit 1; }
-[ "$(ls "$scratch/unpacked")" = "Kickora-$version" ] || problem "the archive holds more than its one folder"
+# One folder without a version, so that a new release unzipped over the old one lands in the same place.
+top=$scratch/unpacked/Kickora
+[ -d "$top" ] || { echo "FAIL: the archive has no folder Kickora"; exit 1; }
+[ "$(ls "$scratch/unpacked")" = "Kickora" ] || problem "the archive holds more than its one folder"
+# Teams is there for the user's patches, and empty: nothing of ours may land among them.
+[ -d "$top/Teams" ] && [ -z "$(ls -A "$top/Teams")" ] || problem "Teams is missing or not empty"
 
 expected="Arcon.exe
 KickCheck.exe
@@ -33,15 +36,15 @@ Kickora_en.chm
 Kickora_sp.chm
 Ok.wav
 Pictor.exe
+Examples/Example Team/cleanup-a.bat
+Examples/Example Team/cleanup-h.bat
+Examples/Example Team/install-a.bat
+Examples/Example Team/install-h.bat
+Examples/Neutral/cleanup-a.bat
+Examples/Neutral/cleanup-h.bat
+Examples/Neutral/install-a.bat
+Examples/Neutral/install-h.bat
 README.txt
-Teams/Example Team/cleanup-a.bat
-Teams/Example Team/cleanup-h.bat
-Teams/Example Team/install-a.bat
-Teams/Example Team/install-h.bat
-Teams/Neutral/cleanup-a.bat
-Teams/Neutral/cleanup-h.bat
-Teams/Neutral/install-a.bat
-Teams/Neutral/install-h.bat
 Warning.wav"
 [ -f "$src/LICENSE" ] && expected=$(printf '%s\nLICENSE.txt' "$expected" | sort)
 actual=$(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
@@ -72,17 +75,22 @@ while IFS= read -r text; do
   crlf=$(grep -c $'\r$' "$file" || true)
   [ "$lines" -gt 0 ] && [ "$lines" = "$crlf" ] && [ "$(tail -c 2 "$file" | od -An -tx1 | tr -d ' ')" = 0d0a ] ||
     problem "$text does not end every line with CR LF"
-done < <(cd "$top" && { echo README.txt; find Teams -name '*.bat'; })
+done < <(cd "$top" && { echo README.txt; find Examples -name '*.bat'; })
 grep -q "Kickora $version" "$top/README.txt" || problem "README.txt does not name version $version"
-for word in Kickora_en.chm Kickora.exe F1; do
+# The README.md of the source names the same version (it is written there by hand).
+grep -q "^Version $version\." "$src/README.md" || problem "README.md does not begin with version $version"
+for named in $(grep -o 'Kickora-[0-9][0-9.]*[0-9]-win32\.zip' "$src/README.md"); do
+  [ "$named" = "Kickora-$version-win32.zip" ] || problem "README.md names $named"
+done
+for word in Kickora_en.chm Kickora.exe F1 Examples Teams 'inside the game folder' 'How to update'; do
   grep -q "$word" "$top/README.txt" || problem "README.txt does not mention $word"
 done
 
 # The example patch: each team script is commented and uses the commands the help explains.
 for script in install-h install-a cleanup-h cleanup-a; do
-  grep -q '^REM ' "$top/Teams/Example Team/$script.bat" || problem "Example Team/$script.bat has no comment"
+  grep -q '^REM ' "$top/Examples/Example Team/$script.bat" || problem "Example Team/$script.bat has no comment"
 done
-grep -q '^Pictor /i ' "$top/Teams/Example Team/install-h.bat" || problem "the example imports no picture"
+grep -q 'Pictor /i ' "$top/Examples/Example Team/install-h.bat" || problem "the example imports no picture"
 
 [ "$fail" = 0 ] && echo "PASS: $zip_file"
 exit $fail

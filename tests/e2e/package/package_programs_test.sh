@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the unpacked console tools under Wine as a user would first try them: without arguments each prints its
-# banner and usage; Pictor lists an empty archive, KickCheck checks the unpacked folder's example patch.
+# banner and usage; Pictor lists an empty archive, KickCheck checks the example patches copied into Teams.
 # Usage: package_programs_test.sh <winerun.sh> <unpacked Kickora folder>
 set -euo pipefail
 run=$1; top=$2
@@ -21,12 +21,16 @@ status=0
 check=$("$run" KickCheck.exe </dev/null 2>/dev/null | tr -d '\r') || status=$?
 grep -q '^Usage: kickora-check PROGRAM_FOLDER' <<<"$check" || problem "KickCheck.exe printed: $(head -n 3 <<<"$check")"
 [ "$status" = 2 ] || problem "KickCheck.exe without arguments ended with $status, not 2"
-# The unpacked folder is a program folder: its example patch names game files that are not there.
+# A copy of the unpacked folder with the examples copied into Teams, as a user tries them: without the game
+# around it, their lines run only where their files are, so the check finds nothing.
+tried=$(mktemp -d)
+cp -r "$top" "$tried/Kickora" && cp -r "$top/Examples/." "$tried/Kickora/Teams/"
 status=0
-check=$("$run" KickCheck.exe . </dev/null 2>/dev/null | tr -d '\r') || status=$?
-[ "$(tail -n 1 <<<"$check")" = "Patches checked: 2, with findings: 1, findings: 6" ] ||
+check=$(cd "$tried/Kickora" && "$run" KickCheck.exe . </dev/null 2>/dev/null | tr -d '\r') || status=$?
+rm -rf "$tried"
+[ "$(tail -n 1 <<<"$check")" = "Patches checked: 2, with findings: 0, findings: 0" ] ||
   problem "KickCheck.exe . printed: $(tail -n 3 <<<"$check")"
-[ "$status" = 1 ] || problem "KickCheck.exe . ended with $status, not 1"
+[ "$status" = 0 ] || problem "KickCheck.exe . ended with $status, not 0"
 
 # An FSH archive without pictures: the header alone.
 empty=$(mktemp -d)

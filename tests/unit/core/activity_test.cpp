@@ -186,9 +186,9 @@ TEST(Activity, RelabellingShowsTheRunningActivitiesInTheNewLanguage) {
     } const cases[] = {
         {kLangEnglish, false, false, "&Activate", "Select &teams"},
         {kLangEnglish, true, true, "&Deactivate", "Cancel"},
-        {kLangGerman, true, false, "&Deaktivieren", "&Teams zum Patchen ausw\xE4hlen"},
+        {kLangGerman, true, false, "Dea&ktivieren", "&Teams zum Patchen ausw\xE4hlen"},
         {kLangGerman, false, true, "&Aktivieren", "Abbrechen"},
-        {kLangSpanish, false, true, "&Activar", "Cancelar"},
+        {kLangSpanish, false, true, "A&ctivar", "Cancelar"},
         {kLangSpanish, true, false, "&Desactivar", "Seleccionar &equipos"},
     };
     CBench b;
@@ -276,7 +276,9 @@ TEST(Activity, SettingsChangedDuringASwitchCountFromItsNextScript) {
     CBench b;
     for (const char* pszTeam : {"Alpha", "Beta"}) b.w.AddTeam(pszTeam);
     b.w.AddDivision("Liga1");
-    const std::string shell = b.w.m_prog + "\\no_such_shell.exe";
+    // A file that is there but no program: the system's interpreter does not stand in for it, and its start fails.
+    const std::string shell = b.w.m_prog + "\\not_a_shell.exe";
+    WriteFileText(shell, "not a program");
     // The settings dialog's OK, while the first script of a by-hand switch shows its line.
     b.w.m_log.m_onLine = [&b, &shell](const std::string& line) {
         if (line != "Liga1 install") return;

@@ -2,6 +2,7 @@
 // neither waited for nor started again once a stop is requested.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -94,10 +95,34 @@ TEST_F(ExternalInterpreterTest, AStopLeftFromAnEarlierSwitchSkipsNothing) {
 }
 
 TEST_F(ExternalInterpreterTest, AnInterpreterThatCannotStartIsReported) {
-    const std::string shell = w.m_temp.Path() + "\\no-such-shell.exe";
+    // It exists, so the system's interpreter does not stand in for it, but it is no program.
+    const std::string shell = w.m_temp.Path() + "\\broken-shell.exe";
+    WriteFileText(shell, "not a program");
     SafeCopy(w.m_settings.m_szShell, sizeof(w.m_settings.m_szShell), shell.c_str());
     w.m_patcher.RunScript("install-h.bat", Folder("Alpha").c_str());
     EXPECT_EQ(w.m_log.m_lines, (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat",
                                       "Error: Can't start command interpreter: " + shell}));
 }
+// The default c:\command.com exists on no supported Windows: the system's interpreter (%ComSpec%, here the
+// stand-in) runs the scripts instead, said once, and the setting stays as the user chose it.
+TEST_F(ExternalInterpreterTest, AMissingInterpreterGivesWayToTheSystemsOnceReported) {
+    const char* pszOld = std::getenv("ComSpec");
+    const std::string oldComSpec = pszOld ? pszOld : "";
+    const std::string system = ProgramPath(RECORD_ARGS_EXE);
+    SetEnv("ComSpec", system);
+    const std::string missing = w.m_temp.Path() + "\\command.com";
+    SafeCopy(w.m_settings.m_szShell, sizeof(w.m_settings.m_szShell), missing.c_str());
+
+    w.m_patcher.Switch("Alpha", "Beta", "", true);
+    SetEnv("ComSpec", oldComSpec);
+
+    EXPECT_EQ(Record(), (Lines{"cwd " + FsPath(Folder("Alpha")), "arg /C", "arg install-h.bat", "exit 0",
+                               "cwd " + FsPath(Folder("Beta")), "arg /C", "arg install-a.bat", "exit 0"}));
+    EXPECT_EQ(WithoutSwitchReport(w.m_log.m_lines),
+              (Lines{"Executing: " + Folder("Alpha") + "\\install-h.bat",
+                     "Command interpreter not found: " + missing + ", using " + system,
+                     "Executing: " + Folder("Beta") + "\\install-a.bat"}));
+    EXPECT_EQ(std::string(w.m_settings.m_szShell), missing);
+}
+
 }  // namespace

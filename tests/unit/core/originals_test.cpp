@@ -430,6 +430,7 @@ TEST_F(OriginalsTest, AFailureToKeepStopsTheCommandBeforeTheGameFileIsTouched) {
         "Pictor /i {g}\\data\\faces.fsh ab12 pic40",
         "Pictor /c {g}\\data\\faces.fsh ab12 src.fsh cd34",
         "Arcon /is {g}\\data\\data.big large.dat a.dat",
+        "MD {g}\\data\\fresh",
     };
     for (const bool bFolderBlocked : {false, true}) {
         for (const char* pszScript : scripts) {
@@ -448,6 +449,7 @@ TEST_F(OriginalsTest, AFailureToKeepStopsTheCommandBeforeTheGameFileIsTouched) {
             EXPECT_EQ(lines[0].rfind("Error: Can't keep the original of ", 0), 0u) << lines[0];
             EXPECT_EQ(TakeSnapshot(m_game), m_gameBefore);
             EXPECT_TRUE(PlatFileExists((m_patch + "\\new.dat").c_str()));
+            EXPECT_FALSE(PlatFileExists((m_game + "\\data\\fresh").c_str())) << "no folder made either";
         }
     }
 }
@@ -505,11 +507,16 @@ TEST_F(OriginalsTest, RestorePutsBackRemovesCreatedAndEmptiesOriginals) {
                         "COPY new.dat {g}\\data\\fresh.dat\r\nDEL {g}\\data\\game.dat\r\n"
                         "COPY new.dat {g}\\data\\gone.dat\r\nDEL {g}\\data\\gone.dat"),
               Lines{});
-    const COriginalsCount count = CountOriginals(m_prog.c_str(), m_game.c_str());
+    // Before the question the user sees which files, not only how many.
+    CLogRecorder log;
+    const COriginalsCount count = CountOriginals(m_prog.c_str(), m_game.c_str(), &log);
     EXPECT_EQ(count.m_nPutBack, 3);
     EXPECT_EQ(count.m_nRemoved, 1);  // gone.dat is listed, but already gone
+    EXPECT_EQ(log.m_lines, (Lines{"To put back: data\\data.big", "To put back: data\\faces.fsh",
+                                  "To put back: data\\game.dat", "To remove: data\\fresh.dat"}));
+    EXPECT_TRUE(PlatFileExists((m_game + "\\data\\fresh.dat").c_str())) << "listing changes nothing";
 
-    CLogRecorder log;
+    log.m_lines.clear();
     COriginalsCount done;
     EXPECT_EQ(RestoreOriginalFiles(m_prog.c_str(), m_game.c_str(), &log, &done), RestoreResult::Finished);
     EXPECT_EQ(log.m_lines, (Lines{"Removed: data\\fresh.dat", "Restored: data\\data.big", "Restored: data\\faces.fsh",

@@ -1,7 +1,7 @@
-// The example patch of the release archive does what its comments say when Kickora's built-in interpreter runs
-// it: with Kickora's folder inside the game folder, install-h.bat puts the team's home kit and crest into the
-// game's archives and keeps the originals, cleanup-h.bat takes the originals back, and the away scripts do the
-// same for the away kit. Every script runs without an error line.
+// The example patch of the release archive (its folder Examples, copied into Teams) does what its comments say when
+// Kickora's built-in interpreter runs it: with Kickora's folder inside the game folder, install-h.bat puts the team's
+// home kit and crest into the game's archives and keeps the originals, cleanup-h.bat takes the originals back, and the
+// away scripts do the same for the away kit. Every script runs without an error line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,12 +77,12 @@ protected:
         ASSERT_TRUE(WriteFshBytes(m_kits, BuildFsh(kits)));
         m_crest = PatternBytes(48, 3);
         BigFixture crests;
-        crests.Add("home_crest.fsh", m_crest).Add("away_crest.fsh", PatternBytes(48, 4));
+        crests.Add("crest_h.fsh", m_crest).Add("crest_a.fsh", PatternBytes(48, 4));
         EXPECT_TRUE(WriteBigFixture(m_crests, crests));
         // The patch's own files; the home kit is larger than the game's, so the archive is rebuilt.
         WriteFileBytes(kPatch + "/home.fsh", Bytes(FshPicture(96, 7)));
         WriteFileBytes(kPatch + "/away.fsh", Bytes(FshPicture(64, 8)));
-        WriteFileBytes(kPatch + "/crest.fsh", PatternBytes(40, 9));
+        WriteFileBytes(kPatch + "/crest_h.fsh", PatternBytes(40, 9));
     }
 
     // Runs one shipped script in its folder, as the script runner does; gives the lines it logged.
@@ -108,24 +108,26 @@ TEST_F(ExamplePatch, HomeInstallPutsKitAndCrestInAndCleanupTakesTheOriginalsBack
     EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), FshPicture(96, 7)));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
     EXPECT_TRUE(Holds(PictureOf("FIFA 2001/data/kits.org", "kh01"), m_homeKit)) << "the original archive is kept";
-    EXPECT_EQ(EntryOf(m_crests, "home_crest.fsh"), PatternBytes(40, 9));
-    EXPECT_EQ(ReadFileBytes(kPatch + "/home_crest.fsh"), m_crest) << "the original crest is kept";
+    EXPECT_EQ(EntryOf(m_crests, "crest_h.fsh"), PatternBytes(40, 9));
+    EXPECT_EQ(EntryOf("FIFA 2001/data/crests.org", "crest_h.fsh"), m_crest) << "the original crest is kept";
 
     // A second install, as after a switch that kept the home team, must not overwrite the kept originals.
     Run("Example Team", "install-h.bat", kPatch);
     EXPECT_TRUE(Holds(PictureOf("FIFA 2001/data/kits.org", "kh01"), m_homeKit));
-    EXPECT_EQ(ReadFileBytes(kPatch + "/home_crest.fsh"), m_crest);
+    EXPECT_EQ(EntryOf("FIFA 2001/data/crests.org", "crest_h.fsh"), m_crest);
 
     EXPECT_EQ(Run("Example Team", "cleanup-h.bat", kPatch),
               (std::vector<std::string>{"Example Team: taking the home kit back out"}));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), m_homeKit));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
-    EXPECT_EQ(EntryOf(m_crests, "home_crest.fsh"), m_crest);
+    EXPECT_EQ(EntryOf(m_crests, "crest_h.fsh"), m_crest);
+    EXPECT_FALSE(PlatFileExists("FIFA 2001/data/crest_h.fsh")) << "the crest taken out for the cleanup is removed";
+    EXPECT_EQ(ReadFileBytes(kPatch + "/crest_h.fsh"), PatternBytes(40, 9)) << "the patch's own crest stays";
 }
 
 TEST_F(ExamplePatch, AwayInstallPutsTheAwayKitInAndCleanupTakesItBack) {
     EXPECT_EQ(Run("Example Team", "install-a.bat", kPatch),
-              (std::vector<std::string>{"Example Team: installing the away kit"}));
+              (std::vector<std::string>{"Example Team: installing the away kit", "Example Team: away kit installed"}));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), FshPicture(64, 8)));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "kh01"), m_homeKit));
     EXPECT_EQ(Run("Example Team", "cleanup-a.bat", kPatch),
@@ -137,9 +139,29 @@ TEST_F(ExamplePatch, AMissingKitPictureIsNamedInTheLogAndTheGamesKitStays) {
     ASSERT_TRUE(PlatDeleteFile((kPatch + "/away.fsh").c_str()));
     EXPECT_EQ(Run("Example Team", "install-a.bat", kPatch),
               (std::vector<std::string>{"Example Team: installing the away kit",
-                                        "Example Team: away.fsh is missing in the patch folder",
-                                        "Error: No file found for away.fsh"}));
+                                        "Example Team: away.fsh is missing in the patch folder"}));
     EXPECT_TRUE(Holds(PictureOf(m_kits, "ka01"), m_awayKit));
+}
+
+// Kickora's folder beside the game instead of inside it: the scripts say so, fail on nothing (no error line), and
+// never claim the kit installed.
+TEST_F(ExamplePatch, OutsideTheGameFolderTheScriptsSaySoAndClaimNothing) {
+    const std::string elsewhere = "Kickora/Teams/Example Team";
+    for (const char* pszFolder : {"Kickora", "Kickora/Teams", elsewhere.c_str()})
+        ASSERT_TRUE(PlatMakeDir(pszFolder)) << pszFolder;
+    WriteFileBytes(elsewhere + "/home.fsh", Bytes(FshPicture(96, 7)));
+    WriteFileBytes(elsewhere + "/away.fsh", Bytes(FshPicture(64, 8)));
+    WriteFileBytes(elsewhere + "/crest_h.fsh", PatternBytes(40, 9));
+    const std::string notFound =
+        "Example Team: ..\\..\\..\\data\\kits.fsh not found - put the Kickora folder into the game folder";
+    EXPECT_EQ(Run("Example Team", "install-h.bat", elsewhere),
+              (std::vector<std::string>{"Example Team: installing the home kit", notFound}));
+    EXPECT_EQ(Run("Example Team", "install-a.bat", elsewhere),
+              (std::vector<std::string>{"Example Team: installing the away kit", notFound}));
+    EXPECT_EQ(Run("Example Team", "cleanup-h.bat", elsewhere),
+              (std::vector<std::string>{"Example Team: taking the home kit back out"}));
+    EXPECT_EQ(Run("Example Team", "cleanup-a.bat", elsewhere),
+              (std::vector<std::string>{"Example Team: taking the away kit back out"}));
 }
 
 TEST_F(ExamplePatch, NeutralScriptsOnlySayWhatTheyDo) {

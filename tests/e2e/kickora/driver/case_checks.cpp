@@ -180,6 +180,12 @@ void CheckKeyTexts(CCase& c, HWND hDlg, const CUiTexts& t, const std::string& la
     CheckText(c, ItemText(hDlg, 1030), t.keyWarning, "key dialog 1030" + at);
     CheckText(c, ItemText(hDlg, 1031), t.keyExplanation, "key dialog 1031" + at);
     CheckText(c, ItemText(hDlg, 1032), t.keyPrompt, "key dialog 1032" + at);
+    CheckText(c, ItemText(hDlg, 1033), t.keyRefused, "key dialog 1033" + at);
+    // The key set now, by the keyboard's name and its code: the default is the number pad's minus.
+    const std::string current = ItemText(hDlg, 1034);
+    c.Check(current.rfind(std::string(t.keyCurrent) + " ", 0) == 0 && current.size() > 5 &&
+                current.compare(current.size() - 5, 5, " (6D)") == 0,
+            "key dialog 1034 names the key set now" + at + ": " + Shown(current));
 }
 
 void MoveAside(CCase& c) {

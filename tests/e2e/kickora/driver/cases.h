@@ -34,11 +34,13 @@ void SettingsHidden(CCase& c);
 void SettingsCancel(CCase& c);
 void KeyDialogShift(CCase& c);
 void KeyDialogMouseEsc(CCase& c);
+void KeyDialogRefusesGameKeys(CCase& c);
 void ForceKey(CCase& c);
 void AboutBox(CCase& c);
 
 // Languages (cases_languages.cpp).
 void HelpInLanguage(CCase& c);
+void HelpInTeamDialog(CCase& c);
 void GermanSystem(CCase& c);
 void FrenchSystem(CCase& c);
 void Languages(CCase& c);
@@ -49,6 +51,7 @@ void LanguageDuringHandSwitch(CCase& c);
 void MinimumSize(CCase& c);
 void EnterDoesNothing(CCase& c);
 void ClearList(CCase& c);
+void AltFOpensTheFileMenu(CCase& c);
 void Layout(CCase& c);
 
 // The patch check (cases_check.cpp).
@@ -60,4 +63,4 @@ void CloseIdle(CCase& c);
 void QuitCommand(CCase& c);
 void CloseDuringWatchSwitch(CCase& c);
 void CloseDuringHandSwitch(CCase& c);
-void EscapeCloses(CCase& c);
+void EscapeDoesNothing(CCase& c);

@@ -47,10 +47,17 @@ void CloseDuringHandSwitch(CCase& c) {
     CheckConfigFile(c, saved, "Kickora.cfg records the by-hand switch's names");
 }
 
-void EscapeCloses(CCase& c) {
+// A player presses Esc in many places; in the main window it must not quit Kickora and leave the saves unwatched.
+void EscapeDoesNothing(CCase& c) {
     if (!StartKickora(c)) return;
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitFor([&] { return ItemText(c.hMain, kActivate) == kEnglish.deactivate; }, 1000), "activated");
+    const std::vector<std::string> before = LogLines(c);
     Focus(c.hMain, GetDlgItem(c.hMain, kLog));
     PressKey(VK_ESCAPE);
-    c.Check(KickoraEnded(c, 2000), "Esc closes the window through the close protocol");
-    CheckConfigFile(c, c.pEntry->setup.config, "Kickora.cfg after Esc");
+    Sleep(1000);
+    c.Check(IsWindowVisible(c.hMain) && !KickoraEnded(c, 0), "Esc leaves the window open");
+    CheckText(c, ItemText(c.hMain, kActivate), kEnglish.deactivate, "still activated after Esc");
+    CheckLines(c, LogLines(c), before, "Esc adds no line");
+    CloseAndCheck(c);
 }

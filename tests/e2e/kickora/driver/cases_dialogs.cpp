@@ -1,6 +1,9 @@
 // cases_dialogs.cpp: the settings dialog, the key dialog with the forced switch key, and the about box.
 #include "tests/e2e/kickora/driver/cases.h"
 
+#include <cstdio>
+
+#include "kickora_version.h"
 #include "tests/e2e/kickora/driver/case_checks.h"
 
 namespace {
@@ -82,6 +85,20 @@ void SettingsCancel(CCase& c) {
     if (CloseAndCheck(c)) CheckConfigFile(c, c.pEntry->setup.config, "Cancel keeps every setting");
 }
 
+namespace {
+// The key press ended the dialog, the log names the new key, and Kickora.cfg keeps it after the close.
+void CheckKeyTaken(CCase& c, HWND hDlg, uint8_t nKey, const std::string& key) {
+    c.Check(WaitGone(hDlg, 1500), key + " ends the key dialog");
+    char szCode[3];
+    std::snprintf(szCode, sizeof(szCode), "%.2X", static_cast<unsigned>(nKey));
+    c.Check(WaitLogLine(c, std::string(kEnglish.actualKey) + " " + szCode, 1000),
+            "\"Actual ForceWindows-Key " + std::string(szCode) + "\" after " + key + ": " + Listed(LogLines(c)));
+    CConfig saved = c.pEntry->setup.config;
+    saved.nKey = nKey;
+    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "the new key in Kickora.cfg");
+}
+}  // namespace
+
 void KeyDialogShift(CCase& c) {
     if (!StartKickora(c)) return;
     HWND hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
@@ -89,12 +106,24 @@ void KeyDialogShift(CCase& c) {
     CheckKeyTexts(c, hDlg, kEnglish, "English");
     Focus(hDlg);
     PressKey(VK_LSHIFT);
-    c.Check(WaitGone(hDlg, 1500), "a key press ends the key dialog");
-    c.Check(WaitLogLine(c, std::string(kEnglish.actualKey) + " A0", 1000),
-            "\"Actual ForceWindows-Key A0\" after the left Shift key: " + Listed(LogLines(c)));
-    CConfig saved = c.pEntry->setup.config;
-    saved.nKey = 0xA0;
-    if (CloseAndCheck(c)) CheckConfigFile(c, saved, "the new key in Kickora.cfg");
+    CheckKeyTaken(c, hDlg, 0xA0, "the left Shift key");
+}
+
+// Keys the game needs in its menus and text fields are passed over, Enter included; the next other key is taken.
+void KeyDialogRefusesGameKeys(CCase& c) {
+    if (!StartKickora(c)) return;
+    HWND hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
+    if (!hDlg) return;
+    Focus(hDlg);
+    for (WORD nKey : {static_cast<WORD>('A'), static_cast<WORD>('7'), static_cast<WORD>(VK_SPACE),
+                      static_cast<WORD>(VK_RETURN), static_cast<WORD>(VK_TAB), static_cast<WORD>(VK_BACK)})
+        PressKey(nKey);
+    PressKey(VK_LEFT, true);
+    Sleep(500);
+    c.Check(IsWindowVisible(hDlg) != 0, "a letter, a digit, Space, Enter, Tab, Backspace and an arrow are not taken");
+    Focus(hDlg);
+    PressKey(VK_F5);
+    CheckKeyTaken(c, hDlg, 0x74, "F5");
 }
 
 void KeyDialogMouseEsc(CCase& c) {
@@ -141,7 +170,7 @@ void AboutBox(CCase& c) {
         HWND hDlg = WaitDialog(c, "", 3000);
         if (!c.Check(hDlg != nullptr, how + " opens the about box")) continue;
         const std::string version = ItemText(hDlg, kAboutVersion);
-        const std::string tail = "Version 0.24r2    (OS LangID: " + std::to_string(kOsLanguage) + ")";
+        const std::string tail = "Version " KICKORA_VERSION "    (OS LangID: " + std::to_string(kOsLanguage) + ")";
         c.Check(version.rfind("Kickora", 0) == 0 && version.size() >= tail.size() &&
                     version.compare(version.size() - tail.size(), tail.size(), tail) == 0,
                 "about text 1046: " + Shown(version));

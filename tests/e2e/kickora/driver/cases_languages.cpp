@@ -1,5 +1,6 @@
 // cases_languages.cpp: the interface language: taken from the system, chosen from the menu, changed while a
 // switch runs; the help of the language shown; a screenshot of the window and of each dialog in each language.
+#include "kickora_version.h"
 #include "tests/e2e/kickora/driver/cases.h"
 
 #include "tests/e2e/kickora/driver/case_checks.h"
@@ -29,6 +30,20 @@ void HelpInLanguage(CCase& c) {
     CloseAndCheck(c);
 }
 
+// The team dialog is where a new user first needs the help.
+void HelpInTeamDialog(CCase& c) {
+    if (!StartKickora(c)) return;
+    const DWORD nPid = c.kickoraProcess.dwProcessId;
+    HWND hDlg = OpenDialog(c, kSelectTeams, kEnglish.teamsTitle);
+    if (!hDlg) return;
+    Focus(hDlg, GetDlgItem(hDlg, kTeamsHome));
+    PressKey(VK_F1);
+    c.Check(WaitWindowOf(nPid, L"HH Parent", "", 5000) != nullptr, "F1 in the team dialog opens Kickora_en.chm");
+    c.Check(IsWindowVisible(hDlg) != 0, "the team dialog stays open");
+    EndDialog(c, hDlg, IDCANCEL, "Cancel");
+    CloseAndCheck(c);
+}
+
 namespace {
 // Another system language, no language chosen yet: German is taken from the system, French gives English.
 // Wine takes the system's language from the Unix locale of the first process: the test runs the driver with
@@ -48,7 +63,7 @@ void SystemLanguage(CCase& c, int nOs, const CUiTexts& t, const std::string& lan
     HWND hDlg = WaitDialog(c, "", 3000);
     if (c.Check(hDlg != nullptr, "the about box opens")) {
         const std::string version = ItemText(hDlg, kAboutVersion);
-        const std::string tail = "Version 0.24r2    (OS LangID: " + std::to_string(nOs) + ")";
+        const std::string tail = "Version " KICKORA_VERSION "    (OS LangID: " + std::to_string(nOs) + ")";
         c.Check(version.size() >= tail.size() && version.compare(version.size() - tail.size(), tail.size(), tail) == 0,
                 "about text 1046 on a " + lang + " system: " + Shown(version));
         EndDialog(c, hDlg, IDOK, "OK");

@@ -53,6 +53,33 @@ void EnterDoesNothing(CCase& c) {
     CloseAndCheck(c);
 }
 
+// Alt+F is the File menu's: the small F button has no mnemonic that could take it to the key dialog, where the
+// next key pressed would become the Force-Windows key.
+void AltFOpensTheFileMenu(CCase& c) {
+    if (!StartKickora(c)) return;
+    const DWORD nPid = c.kickoraProcess.dwProcessId;
+    Focus(c.hMain, GetDlgItem(c.hMain, kLog));
+    PressKeys({VK_MENU, 'F'});
+    // A menu that is open is a window of the menu class in Kickora's process.
+    const bool bOpen = WaitFor(
+        [&] {
+            HWND hMenu = FindWindowOf(nPid, L"#32768", "");
+            return hMenu && IsWindowVisible(hMenu);
+        },
+        2000);
+    c.Check(bOpen, "Alt+F opens a menu");
+    c.Check(WaitDialog(c, kEnglish.keyTitle, 300) == nullptr, "Alt+F does not open the key dialog");
+    const std::vector<CMenuEntry> menu = ReadMenu(c);
+    PressKey('A');  // in the open File menu: its Activate
+    c.Check(WaitFor([&] { return ItemText(c.hMain, kActivate) == kEnglish.deactivate; }, 2000),
+            "the menu that opened is File: its A activates");
+    CheckText(c, MenuPathText(menu, "0"), kEnglish.menuFile, "the first menu");
+    PostCommand(c.hMain, kActivate);
+    c.Check(WaitFor([&] { return ItemText(c.hMain, kActivate) == kEnglish.activate; }, 3000), "deactivated again");
+    c.Check(!HasLineStarting(LogLines(c), kEnglish.actualKey), "no key was defined: " + Listed(LogLines(c)));
+    if (CloseAndCheck(c)) CheckConfigFile(c, c.pEntry->setup.config, "the Force-Windows key is unchanged (6D)");
+}
+
 void ClearList(CCase& c) {
     if (!StartKickora(c)) return;
     c.Check(LogLines(c).size() == 2, "two start-up lines");
@@ -136,7 +163,7 @@ void Layout(CCase& c) {
     const struct {
         int nId;
         const char* pszText;
-    } small[] = {{kHelp, "&H"}, {kSettings, "&C"}, {kDefineKey, "&F"}, {kAbout, "&?"}};
+    } small[] = {{kHelp, "H"}, {kSettings, "C"}, {kDefineKey, "F"}, {kAbout, "?"}};
     for (const auto& button : small) CheckText(c, ItemText(c.hMain, button.nId), button.pszText, "small button text");
     for (int nId : {kHomeLabel, kAwayLabel, kDivisionLabel})
         c.Check((GetWindowLongW(GetDlgItem(c.hMain, nId), GWL_STYLE) & SS_SUNKEN) ||
@@ -183,8 +210,12 @@ void Layout(CCase& c) {
     }
     hDlg = OpenDialog(c, kDefineKey, kEnglish.keyTitle);
     if (hDlg) {
-        CheckLayout(c, hDlg, "key dialog", 177, 81,
-                    {{1030, 5, 5, 45, 10}, {1031, 5, 15, 165, 35}, {1032, 5, 55, 165, 20}});
+        CheckLayout(c, hDlg, "key dialog", 177, 128,
+                    {{1030, 5, 5, 45, 10},
+                     {1031, 5, 15, 165, 35},
+                     {1032, 5, 55, 165, 20},
+                     {1033, 5, 77, 165, 34},
+                     {1034, 5, 113, 165, 10}});
         c.Check(GetWindowLongW(GetDlgItem(hDlg, 1031), GWL_EXSTYLE) & WS_EX_STATICEDGE, "text 1031 has a static edge");
         PostMessageW(hDlg, WM_CLOSE, 0, 0);
         WaitGone(hDlg, 1500);

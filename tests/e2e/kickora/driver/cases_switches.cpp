@@ -301,6 +301,13 @@ bool RestoreGrayed(CCase& c) {
 // A watched switch changes the game's archive; the restore, offered only while not activated, asks with the
 // numbers, does nothing on No, and on Yes puts the archive back and forgets the patches.
 void RestoreOriginals(CCase& c) {
+    // Arsenal's home install also makes a folder in the game folder, which no cleanup can take away.
+    const std::string install = Join(Folder(c, "Arsenal"), "install-h.bat");
+    const std::string made = Join(c.game, "Arsenal kits");
+    Bytes script;
+    ReadBytes(install, script);
+    WriteText(install, "MD \"" + made + "\"\r\nCOPY home.pic \"" + Join(made, "home.pic") + "\"\r\n" +
+                           std::string(script.begin(), script.end()));
     if (!StartKickora(c)) return;
     const std::string homeBefore = ArchivePicture(c, "hm01"), awayBefore = ArchivePicture(c, "aw01");
     CheckText(c, MenuText(ReadMenu(c), kRestoreOriginals), "Restore original game files", "menu entry 40002");
@@ -313,6 +320,7 @@ void RestoreOriginals(CCase& c) {
     SaveGame(c, 2, "Arsenal", "Chelsea", "Premier");
     c.Check(WaitLogLine(c, "install-a Chelsea", 5000), "the switch ends with Chelsea's away install");
     CheckText(c, ArchivePicture(c, "hm01"), "Arsenal-home----", "home picture in the archive");
+    c.Check(FileExists(Join(made, "home.pic")), "the patch made its folder and copied into it");
     PostCommand(c.hMain, kActivate);
     c.Check(WaitFor([&] { return ItemText(c.hMain, kActivate) == kEnglish.activate; }, 3000), "deactivated");
     c.Check(WaitFor([&] { return !RestoreGrayed(c); }, 2000), "the restore is offered again once deactivated");
@@ -322,8 +330,13 @@ void RestoreOriginals(CCase& c) {
     HWND hBox = WaitDialog(c, title, 3000);
     if (!c.Check(hBox != nullptr, "the restore asks first")) return;
     const std::string text = ItemText(hBox, 0xFFFF);
-    c.Check(text.rfind("Files to put back: 1", 0) == 0 && text.find("to remove: 0") != std::string::npos,
-            "the box names one file to put back and none to remove: " + Shown(text));
+    c.Check(text.rfind("Files to put back: 1", 0) == 0 && text.find("to remove: 2") != std::string::npos,
+            "the box names one file to put back and two (a file, its folder) to remove: " + Shown(text));
+    // Which files, before the question: the log lists them.
+    const std::vector<std::string> listed = LogLines(c);
+    c.Check(HasLine(listed, "To put back: faces.fsh") && HasLine(listed, "To remove: Arsenal kits\\home.pic") &&
+                HasLine(listed, "To remove: Arsenal kits"),
+            "the files are listed before the box: " + Listed(listed));
     PostClick(hBox, IDNO);
     c.Check(WaitGone(hBox, 2000), "No closes the box");
     CheckText(c, ArchivePicture(c, "hm01"), "Arsenal-home----", "No leaves the archive patched");
@@ -332,8 +345,10 @@ void RestoreOriginals(CCase& c) {
     hBox = WaitDialog(c, title, 3000);
     if (!c.Check(hBox != nullptr, "the restore asks again")) return;
     PostClick(hBox, IDYES);
-    c.Check(WaitLogLine(c, "Original game files put back: 1, removed: 0", 3000), "the restore's closing line");
+    c.Check(WaitLogLine(c, "Original game files put back: 1, removed: 2", 3000), "the restore's closing line");
     c.Check(HasLine(LogLines(c), "Restored: faces.fsh"), "the restore's line for the archive");
+    c.Check(HasLine(LogLines(c), "Removed: Arsenal kits"), "the restore's line for the folder the patch made");
+    c.Check(!FileExists(made), "the folder the patch made is gone");
     CheckText(c, ArchivePicture(c, "hm01"), homeBefore, "home picture as before the switch");
     CheckText(c, ArchivePicture(c, "aw01"), awayBefore, "away picture as before the switch");
     c.Check(!FileExists(c.app + "\\Originals"), "Originals is emptied");

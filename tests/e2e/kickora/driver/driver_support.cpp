@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kickora_version.h"
 #include "tests/fixtures/fsh_writer.h"
 #include "tests/programs/user_file_record.h"
 #include "tests/programs/win_probe.h"
@@ -341,7 +342,7 @@ void StopGame(CCase& c) {
 }
 
 HWND WaitMainWindow(CCase& c, int nMs) {
-    c.hMain = WaitWindowOf(c.kickoraProcess.dwProcessId, nullptr, "Kickora V0.24r2", nMs);
+    c.hMain = WaitWindowOf(c.kickoraProcess.dwProcessId, nullptr, "Kickora V" KICKORA_VERSION, nMs);
     return c.hMain;
 }
 
@@ -367,7 +368,7 @@ bool StartKickora(CCase& c, bool bAcceptBox) {
     if (!c.Check(bStarted, "Kickora.exe starts")) return false;
     if (!c.Check(bShown, "a window of Kickora appears")) return false;
     if (bAcceptBox) return true;
-    return c.Check(WaitMainWindow(c, 5000) != nullptr, "the main window \"Kickora V0.24r2\" appears");
+    return c.Check(WaitMainWindow(c, 5000) != nullptr, "the main window \"Kickora V" KICKORA_VERSION "\" appears");
 }
 
 bool KickoraEnded(CCase& c, int nMs) {
@@ -563,18 +564,36 @@ void Focus(HWND hWnd, HWND hFocus) {
     Sleep(100);
 }
 
+namespace {
+INPUT KeyInput(WORD nVk, bool bExtended, bool bUp) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = nVk;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(nVk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (bExtended ? KEYEVENTF_EXTENDEDKEY : 0) | (bUp ? KEYEVENTF_KEYUP : 0);
+    return input;
+}
+}  // namespace
+
 void PressKey(WORD nVk, bool bExtended) {
-    INPUT inputs[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        inputs[i].type = INPUT_KEYBOARD;
-        inputs[i].ki.wVk = nVk;
-        inputs[i].ki.wScan = static_cast<WORD>(MapVirtualKeyW(nVk, MAPVK_VK_TO_VSC));
-        inputs[i].ki.dwFlags = bExtended ? KEYEVENTF_EXTENDEDKEY : 0;
-    }
-    inputs[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-    SendInput(1, &inputs[0], sizeof(INPUT));
+    INPUT down = KeyInput(nVk, bExtended, false), up = KeyInput(nVk, bExtended, true);
+    SendInput(1, &down, sizeof(INPUT));
     Sleep(150);
-    SendInput(1, &inputs[1], sizeof(INPUT));
+    SendInput(1, &up, sizeof(INPUT));
+}
+
+void PressKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> ups;
+    for (WORD nVk : keys) {
+        INPUT down = KeyInput(nVk, false, false);
+        SendInput(1, &down, sizeof(INPUT));
+        Sleep(80);
+        ups.insert(ups.begin(), KeyInput(nVk, false, true));
+    }
+    for (INPUT& up : ups) {
+        SendInput(1, &up, sizeof(INPUT));
+        Sleep(40);
+    }
 }
 
 void PressMouseLeft() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,8 @@ void PostClick(HWND hDlg, int nId);
 // Puts the window in front and gives it the keyboard focus, for SendInput.
 void Focus(HWND hWnd, HWND hFocus = nullptr);
 void PressKey(WORD nVk, bool bExtended = false);
+// Presses the keys one after the other and lets them go in reverse order (Alt+F: {VK_MENU, 'F'}).
+void PressKeys(std::initializer_list<WORD> keys);
 void PressMouseLeft();
 
 // The main window's menu, read inside Kickora by the menu probe.

@@ -2,6 +2,8 @@
 // UTF-8; compared with what the windows report through the W calls.
 #include "tests/e2e/kickora/driver/ui_texts.h"
 
+#include "kickora_version.h"
+
 const CUiTexts kEnglish = {
     .lastSavegame = "Last savegame: Slot",
     .gameFoundIn = "Fifa 2001 was found in",
@@ -12,7 +14,7 @@ const CUiTexts kEnglish = {
     .executing = "Executing:",
     .errorOpening = "Error while opening ",
     .errorLoadingWave = "Error while loading wavefile",
-    .title = "Kickora V0.24r2",
+    .title = "Kickora V" KICKORA_VERSION,
     .activate = "&Activate",
     .deactivate = "&Deactivate",
     .cleanup = "&Cleanup",
@@ -53,6 +55,10 @@ const CUiTexts kEnglish = {
     .keyPrompt = "...please press the new \"Force-Windows\"-key",
     .teamsTitle = "Please select your teams",
     .noPatch = "[No patch]",
+    .keyRefused =
+        "Letters, digits, Space, Enter, Tab, Backspace and the arrow keys are not taken: the game needs "
+        "them. Esc keeps the key as it is.",
+    .keyCurrent = "Key now:",
 };
 
 const CUiTexts kGerman = {
@@ -65,9 +71,9 @@ const CUiTexts kGerman = {
     .executing = "Führe Patch aus:",
     .errorOpening = "Fehler beim Öffnen von: ",
     .errorLoadingWave = "Fehler beim Laden der Wavedatei",
-    .title = "Kickora V0.24r2",
+    .title = "Kickora V" KICKORA_VERSION,
     .activate = "&Aktivieren",
-    .deactivate = "&Deaktivieren",
+    .deactivate = "Dea&ktivieren",
     .cleanup = "Auf&räumen",
     .installedPatch = "Momentan installierter Patch",
     .home = "Heim:",
@@ -105,6 +111,10 @@ const CUiTexts kGerman = {
     .keyPrompt = "... bitte die neue Force Windows Taste drücken. Oder ESC für Abbruch drücken.",
     .teamsTitle = "Teams auswählen",
     .noPatch = "[Kein Patch]",
+    .keyRefused =
+        "Buchstaben, Ziffern, Leertaste, Eingabe, Tab, Rücktaste und Pfeiltasten werden nicht angenommen: "
+        "das Spiel braucht sie.",
+    .keyCurrent = "Taste jetzt:",
 };
 
 const CUiTexts kSpanish = {
@@ -117,8 +127,8 @@ const CUiTexts kSpanish = {
     .executing = "Ejecutando:",
     .errorOpening = "Error abriendo ",
     .errorLoadingWave = "Error al cargar archivo wav",
-    .title = "Kickora V0.24r2",
-    .activate = "&Activar",
+    .title = "Kickora V" KICKORA_VERSION,
+    .activate = "A&ctivar",
     .deactivate = "&Desactivar",
     .cleanup = "&Limpiar",
     .installedPatch = "Parche actual instalado",
@@ -159,6 +169,10 @@ const CUiTexts kSpanish = {
     .keyPrompt = "...por favor presiona la nueva tecla de \"Forzar a Windows\" ahora",
     .teamsTitle = "Por favor selecciona tus equipos",
     .noPatch = "[Nin parche]",
+    .keyRefused =
+        "Letras, dígitos, Espacio, Intro, Tab, Retroceso y flechas no se aceptan: el juego las necesita. "
+        "Esc deja la tecla como está.",
+    .keyCurrent = "Tecla actual:",
 };
 
 // In the order of the language menu's entries: English, German, Spanish.

@@ -49,6 +49,8 @@ struct CUiTexts {
     const char* keyPrompt;
     const char* teamsTitle;
     const char* noPatch;
+    const char* keyRefused;
+    const char* keyCurrent;
 };
 
 extern const CUiTexts kEnglish;
