@@ -312,7 +312,7 @@ bool CScriptCheck::CheckPicturePut(const CArchiveLook& look, const char* pszId, 
     std::string id;
     const bool bImported = look.pAdded && std::any_of(look.pAdded->begin(), look.pAdded->end(),
                                                       [&](const std::string& added) { return SameId(added, pszId); });
-    for (size_t i = 0; !bImported && look.pNames && i < look.pNames->size(); ++i) {
+    for (size_t i = 0; !bImported && look.pNames && look.pRooms && i < look.pRooms->size(); ++i) {
         if (!SameId((*look.pNames)[i], pszId)) continue;
         const CDirectoryCache::CRoom& room = (*look.pRooms)[i];
         if (!ReadArchivePictureSize(look.realPath, room.nOffset, room.nSize, nWidth, nHeight)) nWidth = nHeight = 0;
