@@ -22,7 +22,7 @@
 
 namespace {
 
-// A record of the spec holding the fixture picture.
+// A record shaped by the given RecordSpec, holding the fixture picture.
 std::vector<uint8_t> FilledRecord(const RecordSpec& spec) {
     const std::vector<uint8_t> blank = BuildRecord(spec);
     std::vector<uint8_t> out;
