@@ -17,6 +17,14 @@ std::vector<uint8_t> Seed(const std::vector<uint8_t>& record, const std::vector<
     return seed;
 }
 
+// A PNG whose second IDAT chunk claims 1.4 GB that the file does not hold (found by this fuzzer): it must be
+// refused without asking for the memory.
+std::vector<uint8_t> PngClaimingAHugeChunk(std::vector<uint8_t> png) {
+    const uint8_t chunk[] = {0x56, 0xD3, 0xF1, 0x58, 'I', 'D', 'A', 'T'};
+    png.insert(png.end() - 12, chunk, chunk + sizeof(chunk));  // before the closing IEND chunk
+    return png;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +48,7 @@ int main(int argc, char** argv) {
         {"indexed_shared.bin", Seed(BuildRecord({0x7B, 4, 4}), BuildPaletteRecord(0x24, colours))},
         {"palette.bin", Seed(BuildPaletteRecord(0x22, colours))},
         {"picture.png", png},
+        {"huge_chunk.png", PngClaimingAHugeChunk(png)},
     };
     for (const auto& seed : seeds)
         if (!WriteFixtureFile(dir + seed.first, seed.second)) {
