@@ -22,12 +22,12 @@
 
 namespace {
 
-// A record shaped by the given RecordSpec, holding the fixture picture.
-std::vector<uint8_t> FilledRecord(const RecordSpec& spec) {
-    const std::vector<uint8_t> blank = BuildRecord(spec);
+// A record of the given shape, holding the fixture picture.
+std::vector<uint8_t> FilledRecord(const RecordShape& shape) {
+    const std::vector<uint8_t> blank = BuildRecord(shape);
     std::vector<uint8_t> out;
     std::string why;
-    if (!EncodePicture({blank.data(), blank.size()}, FixtureImage(spec.width, spec.height), out, why)) return {};
+    if (!EncodePicture({blank.data(), blank.size()}, FixtureImage(shape.width, shape.height), out, why)) return {};
     return out;
 }
 
@@ -72,9 +72,9 @@ double TimeImport(const std::string& archive, const std::string& raw) {
     return SecondsSince(start);
 }
 
-double TimeConvert(const RecordSpec& spec) {
-    const std::vector<uint8_t> blank = BuildRecord(spec);
-    const CPictureImage image = FixtureImage(spec.width, spec.height);
+double TimeConvert(const RecordShape& shape) {
+    const std::vector<uint8_t> blank = BuildRecord(shape);
+    const CPictureImage image = FixtureImage(shape.width, shape.height);
     const BenchClock::time_point start = BenchClock::now();
     std::vector<uint8_t> out;
     std::string why;
@@ -113,12 +113,12 @@ int main(int argc, char** argv) {
     std::printf("view_vs_export: ratio %.1f (/v %.3f s, /e %.3f s, 256 pictures of 128x128, 8-bit)\n",
                 Median(views) / Median(exports), Median(views), Median(exports));
 
-    for (const RecordSpec& spec : {RecordSpec{0x7D, 512, 512}, RecordSpec{0x7B, 512, 512, 0, 0x2A}}) {
-        const std::vector<uint8_t> record = FilledRecord(spec);
+    for (const RecordShape& shape : {RecordShape{0x7D, 512, 512}, RecordShape{0x7B, 512, 512, 0, 0x2A}}) {
+        const std::vector<uint8_t> record = FilledRecord(shape);
         const std::string archive = dir + "one.fsh", raw = dir + "0000", picture = dir + "new.png";
         std::vector<uint8_t> png;
         if (record.empty() || !WriteArchive(archive, {record}) || !WriteFixtureFile(raw, record) ||
-            !EncodePng(FixtureImage(spec.width, spec.height), png) || !WriteFixtureFile(picture, png))
+            !EncodePng(FixtureImage(shape.width, shape.height), png) || !WriteFixtureFile(picture, png))
             return 1;
         std::vector<double> puts, imports;
         for (int round = 0; round < 5; ++round) {
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
             }
         }
         std::printf("put_vs_import_%s: ratio %.1f (/p %.4f s, /i %.4f s, 512x512)\n",
-                    spec.code == 0x7D ? "32bit" : "8bit", Median(puts) / Median(imports), Median(puts),
+                    shape.code == 0x7D ? "32bit" : "8bit", Median(puts) / Median(imports), Median(puts),
                     Median(imports));
     }
 

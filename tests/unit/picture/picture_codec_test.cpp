@@ -13,7 +13,7 @@ namespace {
 
 struct TypeCase {
     const char* name;
-    RecordSpec spec;
+    RecordShape shape;
     int maxColourError;  // per channel over R, G, B; -1: judged by PSNR instead
     double minPsnr;
     int maxAlphaError;  // 255: alpha only as cut-out (opaque where the picture is, see below)
@@ -62,8 +62,8 @@ TEST(PictureCodec, EveryTypeRoundTripsWithinItsLossAndKeepsItsRecord) {
     for (const TypeCase& c : kTypes) {
         SCOPED_TRACE(c.name);
         size_t nPixelEnd = 0;
-        const std::vector<uint8_t> record = BuildRecord(c.spec, &nPixelEnd);
-        const CPictureImage image = FixtureImage(c.spec.width, c.spec.height);
+        const std::vector<uint8_t> record = BuildRecord(c.shape, &nPixelEnd);
+        const CPictureImage image = FixtureImage(c.shape.width, c.shape.height);
         PictureBytes bytes{record.data(), record.size()};
         std::vector<uint8_t> out;
         std::string why;
@@ -72,19 +72,19 @@ TEST(PictureCodec, EveryTypeRoundTripsWithinItsLossAndKeepsItsRecord) {
         // Header as it was; everything behind the pixels (palette header, text, padding) as it was.
         EXPECT_EQ(0, std::memcmp(out.data(), record.data(), 16));
         const size_t nKeptFrom =
-            c.spec.paletteCode ? nPixelEnd + 16 + c.spec.paletteColours * FixturePaletteColourBytes(c.spec.paletteCode)
+            c.shape.paletteCode ? nPixelEnd + 16 + c.shape.paletteColours * FixturePaletteColourBytes(c.shape.paletteCode)
                                : nPixelEnd;
         EXPECT_TRUE(std::equal(out.begin() + static_cast<long>(nKeptFrom), out.end(),
                                record.begin() + static_cast<long>(nKeptFrom)));
-        if (c.spec.paletteCode) {
+        if (c.shape.paletteCode) {
             EXPECT_EQ(0, std::memcmp(out.data() + nPixelEnd, record.data() + nPixelEnd, 16));
         }
 
         CPictureImage back;
         bytes = {out.data(), out.size()};
         ASSERT_TRUE(DecodePicture(bytes, back, why)) << why;
-        ASSERT_EQ(back.m_nWidth, c.spec.width);
-        ASSERT_EQ(back.m_nHeight, c.spec.height);
+        ASSERT_EQ(back.m_nWidth, c.shape.width);
+        ASSERT_EQ(back.m_nHeight, c.shape.height);
         if (c.maxColourError >= 0) {
             for (int ch = 0; ch < 3; ++ch) EXPECT_LE(MaxChannelError(image, back, ch), c.maxColourError) << ch;
         } else {
@@ -98,8 +98,8 @@ TEST(PictureCodec, EveryTypeRoundTripsWithinItsLossAndKeepsItsRecord) {
 }
 
 TEST(PictureCodec, MipmapsAreMadeFromTheNewPicture) {
-    const RecordSpec spec{0x7D, 16, 8, 3, 0, 256, true};
-    const std::vector<uint8_t> record = BuildRecord(spec);
+    const RecordShape shape{0x7D, 16, 8, 3, 0, 256, true};
+    const std::vector<uint8_t> record = BuildRecord(shape);
     const CPictureImage image = FixtureImage(16, 8);
     std::vector<uint8_t> out;
     std::string why;
