@@ -90,15 +90,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    CSilentSound silent;
-    CCountingLog log;
-    CSettings settings;
-    SafeCopy(settings.m_szAppDir, kMaxPath, app.c_str());
-    settings.m_bInternal = true;
-    settings.m_pLogList = &log;
-    CPatcher patcher;
-    patcher.m_sound.SetDevice(&silent);
-    patcher.AttachSettings(&settings);
+    CBenchPatcher bench(app);
+    bench.m_settings.m_bInternal = true;
+    CPatcher& patcher = bench.m_patcher;
     CCheckSetup setup;
     setup.appDir = app;
 

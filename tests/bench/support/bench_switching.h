@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "common/log_list.h"
+#include "common/text.h"
+#include "core/patcher.h"
+#include "core/settings.h"
 #include "core/sound.h"
 #include "platform/files.h"
 
@@ -24,6 +27,23 @@ public:
     }
     long m_nLines = 0;
     bool m_bEcho = false;  // each line to stderr as well, to see why a benchmark's switch failed
+};
+
+// The patch manager of a program folder, silent and counting its log lines, ready to switch.
+struct CBenchPatcher {
+    explicit CBenchPatcher(const std::string& appDir) {
+        SafeCopy(m_settings.m_szAppDir, kMaxPath, appDir.c_str());
+        m_settings.m_pLogList = &m_log;
+        m_patcher.m_sound.SetDevice(&m_silent);
+        m_patcher.AttachSettings(&m_settings);
+    }
+    CBenchPatcher(const CBenchPatcher&) = delete;
+    CBenchPatcher& operator=(const CBenchPatcher&) = delete;
+
+    CSilentSound m_silent;
+    CCountingLog m_log;
+    CSettings m_settings;
+    CPatcher m_patcher;
 };
 
 // Through the platform's files, which read '\' as the system does.

@@ -89,15 +89,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    CSilentSound silent;
-    CCountingLog log;
-    CSettings settings;
-    SafeCopy(settings.m_szAppDir, kMaxPath, app.c_str());
+    CBenchPatcher bench(app);
+    CSettings& settings = bench.m_settings;
     SafeCopy(settings.m_szShell, kMaxPath, "cmd.exe");
-    settings.m_pLogList = &log;
-    CPatcher patcher;
-    patcher.m_sound.SetDevice(&silent);
-    patcher.AttachSettings(&settings);
+    CPatcher& patcher = bench.m_patcher;
 
     // Each round starts from the pristine archives (not timed), so the division's two imports rebuild each time.
     auto Round = [&](bool bInternal) {
